@@ -39,10 +39,14 @@ def _width(ch):
     return SPACE_WIDTH if ch == " " else len(_GLYPHS[ch][0])
 
 
+def _advance(ch, bold):
+    """Glyph width plus one pixel of space; a bold glyph is one pixel wider."""
+    return _width(ch) + (2 if bold else 1)
+
+
 def text_width(text, scale=1, bold=False):
-    """Width in pixels, one pixel of space between letters (times scale)."""
-    plain = sum(_width(ch) for ch in text) + len(text) - 1
-    return (plain + (1 if bold else 0)) * scale
+    """Width in pixels (times scale)."""
+    return (sum(_advance(ch, bold) for ch in text) - 1) * scale
 
 
 def text_mask(text, left, top, scale=1, bold=False):
@@ -50,12 +54,9 @@ def text_mask(text, left, top, scale=1, bold=False):
     pixels, x = set(), 0
     for ch in text:
         if ch != " ":
-            for row, line in enumerate(_GLYPHS[ch]):
-                for col, mark in enumerate(line):
-                    if mark == "#":
-                        pixels.add((x + col, row))
-        x += _width(ch) + 1
-    if bold:
-        pixels |= shifted(pixels, 1, 0)
+            glyph = {(x + col, row) for row, line in enumerate(_GLYPHS[ch])
+                     for col, mark in enumerate(line) if mark == "#"}
+            pixels |= glyph | shifted(glyph, 1, 0) if bold else glyph
+        x += _advance(ch, bold)
     return {(left + px * scale + dx, top + py * scale + dy)
             for px, py in pixels for dx in range(scale) for dy in range(scale)}

@@ -2,7 +2,7 @@
 from canvas import Canvas, edge_of, rect_mask, shifted
 from font import text_mask, text_width
 from kana import HEIGHT as KANA_HEIGHT, kana_mask, kana_width
-from sprites import TANK_COLOURS, explosion, facings, icon, shell, tank, tank_up
+from sprites import TANK_COLOURS, icon, shell, tank, tank_up
 
 CAPTION_HEIGHT = 25
 CAPTION_TEXT_LEFT = 28
@@ -96,35 +96,31 @@ def dialog_background():
     return c
 
 
-def logo_letters(text, left, top, scale):
-    """Chunky letters: banded fill, a deep extrusion to the lower right, an ink rim."""
-    face = text_mask(text, left, top, scale=scale)
-    c_depth = scale
+def logo(canvas, text, top, scale):
+    """Chunky centred letters: banded fill, a deep extrusion to the lower right, an ink rim."""
+    depth = scale
+    left = (canvas.width - text_width(text, scale, bold=True) - depth) // 2
+    face = text_mask(text, left, top, scale=scale, bold=True)
     body = set(face)
-    for d in range(1, c_depth + 1):
+    for d in range(1, depth + 1):
         body |= shifted(face, d, d)
-    rim = {(x + dx, y + dy) for x, y in body for dx in range(-2, 3) for dy in range(-2, 3)}
-    layers = [(rim, "ink"), (body - face, "maroon"), (edge_of(body) - face, "ink")]
+    canvas.paint({(x + dx, y + dy) for x, y in body for dx in (-1, 0, 1) for dy in (-1, 0, 1)},
+                 "ink")
+    canvas.paint(body - face, "maroon")
     bands = ("cream", "gold", "gold", "amber", "amber", "orange", "orange")
-    out = []
-    for mask, colour in layers:
-        out.append((mask, colour))
     for x, y in face:
-        out.append(({(x, y)}, bands[(y - top) // scale]))
-    return out
+        canvas.set(x, y, bands[(y - top) // scale])
 
 
 def title_picture():
     c = Canvas(429, 169)
-    scale = 6
-    left = (c.width - text_width("TANK BATTLE", scale) - scale) // 2
-    for mask, colour in logo_letters("TANK BATTLE", left, 12, scale):
-        c.paint(mask, colour)
-    # a small duel below the logo
-    c.blit(tank("player")["right"].scaled(2), 40, 96)
-    c.blit(shell("gold", "amber", "orange").scaled(2), 140, 95)
-    c.blit(tank("red")["left"].scaled(2), 326, 96)
-    c.blit(explosion().scaled(2), 318, 88)
+    logo(c, "TANK BATTLE", 18, 5)
+    # a small duel below the logo: a shell with speed lines on its way to an enemy
+    c.blit(tank("player")["right"].scaled(2), 48, 98)
+    c.blit(shell("gold", "amber", "orange").scaled(2), 180, 98)
+    for y, length in ((122, 10), (128, 18), (134, 10)):
+        c.rect(198 - length, y, 196, y + 1, "amber")
+    c.blit(tank("red")["left"].scaled(2), 318, 98)
     return c
 
 
