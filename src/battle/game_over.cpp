@@ -1,0 +1,34 @@
+#include "battle/main_frm.h"
+#include "main/module_state.h"
+#include "main/time_wait.h"
+#include "ranking/dialog.h"
+#include "ranking/ranking_file.h"
+
+// Runs inside the shell tick that took the last life; a ReStart in the
+// ranking window starts the next game from in here.
+void MainFrm::GameOver() {
+  Timer1.Enabled = false;
+  Timer2.Enabled = false;
+  TankData[0].flag = 0;
+  XY_to_Num(TankData[0].X, TankData[0].Y);
+  PicDel(CellNum);
+  CaptionRefresh();
+  BakuhaImg.Visible = true;
+  for (int i = 0; i <= 100; ++i) {
+    EnemyShotData[static_cast<std::size_t>(i)].flag = false;
+    EnBallImg[i].Visible = false;
+  }
+  for (int i = 0; i <= 2; ++i) {
+    PlayerShotData[static_cast<std::size_t>(i)].flag = false;
+    BallImg[i].Visible = false;
+  }
+  API定義::TimeWait(2000);
+  BakuhaImg.Visible = false;
+  TextShow(2);  // starts both timers again when it ends
+  Hide();
+  設定ファイル::RankingLoad(設定ファイル::RankIn::AfterGame);
+  Dialog::Instance().ShowModal();
+  設定ファイル::RankingSave();
+  Show();
+  if (API定義::EndFlag == 1) Unload();
+}

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+namespace rt {
+
+class Form;
+
+// Every form of the program, and which of them the modal loop lets take input.
+class FormRegistry {
+ public:
+  static void Register(Form& form);
+  static void Unregister(Form& form);
+  static const std::vector<Form*>& All();
+
+  static void PushModal(Form& form);
+  static void PopModal();
+  // While a modal form is open, only it takes the mouse and close requests.
+  static bool AcceptsInput(const Form& form);
+
+  static std::uint64_t PresentedRevision(const Form& form);
+  static void MarkPresented(const Form& form);
+};
+
+}  // namespace rt

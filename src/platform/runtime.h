@@ -1,0 +1,30 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+
+#include "platform/backend.h"
+#include "platform/observer.h"
+
+namespace rt {
+
+// Thrown by End(); caught where the program was started, so cleanup still runs.
+struct ProgramEnd {};
+
+// Processes pending input, fires due timers and redraws changed windows.
+void DoEvents();
+// Milliseconds on the program's clock.
+std::int64_t Clock();
+// Lets the back end sleep until the deadline, the next due timer or new input.
+void IdleUntil(std::int64_t deadline);
+// Ends the program at once, abandoning whatever runs.
+[[noreturn]] void End();
+
+// Runs `entry` on the given back end until it returns or End() is called.
+// Returns the exit status: 0, or 1 after a FatalError (reported on stderr).
+int RunProgram(Backend& backend, const std::function<void()>& entry, Observer* observer = nullptr);
+
+Backend& CurrentBackend();
+Observer* CurrentObserver();
+
+}  // namespace rt

@@ -1,0 +1,59 @@
+#include "platform/timer_queue.h"
+
+#include <algorithm>
+
+#include "platform/backend.h"
+#include "platform/controls.h"
+#include "platform/runtime.h"
+
+namespace rt {
+
+std::vector<Timer*>& TimerQueue::All() {
+  static std::vector<Timer*> timers;
+  return timers;
+}
+
+void TimerQueue::Register(Timer& timer) { All().push_back(&timer); }
+
+void TimerQueue::Unregister(Timer& timer) { std::erase(All(), &timer); }
+
+void TimerQueue::Rearm(Timer& timer, std::int64_t now) {
+  timer.armed_ = timer.Enabled && timer.Interval > 0;
+  timer.due_ = now + timer.Interval;
+}
+
+void TimerQueue::FireDue(std::int64_t now) {
+  // By index: a handler may pump again and so re-enter here.
+  for (std::size_t i = 0; i < All().size(); ++i) {
+    Timer& timer = *All()[i];
+    if (!timer.armed_ || timer.running_ || now < timer.due_) continue;
+    timer.due_ += timer.Interval;
+    if (timer.due_ <= now) timer.due_ = now + timer.Interval;
+    struct Running {
+      Timer& t;
+      explicit Running(Timer& timer) : t(timer) { t.running_ = true; }
+      ~Running() { t.running_ = false; }
+    } running(timer);
+    timer.handler_();
+  }
+}
+
+std::int64_t TimerQueue::NextDue() {
+  std::int64_t next = kNoDeadline;
+  for (const Timer* timer : All()) {
+    if (timer->armed_ && !timer->running_) next = std::min(next, timer->due_);
+  }
+  return next;
+}
+
+Timer::Timer(int interval_ms, std::function<void()> handler)
+    : Interval(*this, interval_ms), handler_(std::move(handler)) {
+  TimerQueue::Register(*this);
+  TimerQueue::Rearm(*this, Clock());
+}
+
+Timer::~Timer() { TimerQueue::Unregister(*this); }
+
+void Timer::PropertyChanged() { TimerQueue::Rearm(*this, Clock()); }
+
+}  // namespace rt

@@ -1,0 +1,113 @@
+#include "platform/virtual_backend.h"
+
+#include <algorithm>
+#include <cstdio>
+
+#include "platform/form.h"
+#include "platform/form_registry.h"
+#include "platform/runtime.h"
+
+namespace rt {
+namespace {
+
+Form* FindForm(const std::string& name) {
+  for (Form* form : FormRegistry::All()) {
+    if (form->Name() == name) return form;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+void VirtualBackend::KeyDownAt(std::int64_t t, int vk) { events_.emplace(t, KeyEvent(Event::Kind::KeyDown, vk)); }
+
+void VirtualBackend::KeyUpAt(std::int64_t t, int vk) { events_.emplace(t, KeyEvent(Event::Kind::KeyUp, vk)); }
+
+void VirtualBackend::PressAt(std::int64_t t, int vk) {
+  KeyDownAt(t, vk);
+  KeyUpAt(t + 80, vk);
+}
+
+void VirtualBackend::MouseAt(std::int64_t t, MouseAction action, int button, const std::string& form, float x,
+                             float y) {
+  events_.emplace(t, Event{Event::Kind::Mouse, button, action, form, x, y});
+}
+
+void VirtualBackend::ClickAt(std::int64_t t, const std::string& form, float x, float y) {
+  MouseAt(t, MouseAction::Down, 1, form, x, y);
+  MouseAt(t, MouseAction::Up, 1, form, x, y);
+}
+
+void VirtualBackend::InputAt(std::int64_t t, std::string text) { answers_.push_back({t, std::move(text)}); }
+
+void VirtualBackend::StopAt(std::int64_t t) { stop_ = t; }
+
+std::optional<VirtualBackend::Region> VirtualBackend::RegionOf(const std::string& form) const {
+  auto it = regions_.find(form);
+  if (it == regions_.end()) return std::nullopt;
+  return it->second;
+}
+
+void VirtualBackend::Poll(EventSink& sink) {
+  while (!events_.empty() && events_.begin()->first <= now_) {
+    const Event event = events_.begin()->second;
+    events_.erase(events_.begin());
+    switch (event.kind) {
+      case Event::Kind::KeyDown: sink.KeyDown(event.code); break;
+      case Event::Kind::KeyUp: sink.KeyUp(event.code); break;
+      case Event::Kind::Mouse: {
+        Form* form = FindForm(event.form);
+        if (!form || !form->IsShown()) break;
+        if (event.mouse == MouseAction::Down) sink.MouseDown(*form, event.code, event.x, event.y);
+        if (event.mouse == MouseAction::Up) sink.MouseUp(*form, event.code, event.x, event.y);
+        if (event.mouse == MouseAction::Move) sink.MouseMove(*form, event.x, event.y);
+        break;
+      }
+    }
+  }
+}
+
+std::int64_t VirtualBackend::NextWake() const {
+  std::int64_t next = kNoDeadline;
+  if (!events_.empty()) next = events_.begin()->first;
+  if (input_box_ && !answers_.empty()) next = std::min(next, answers_.front().time);
+  if (stop_) next = std::min(next, *stop_);
+  return next;
+}
+
+void VirtualBackend::WaitUntil(std::int64_t deadline) {
+  if (deadline <= now_) return;
+  const std::int64_t wake = std::min(deadline, NextWake());
+  // Nothing can ever happen again: the run is over.
+  if (wake == kNoDeadline) {
+    stop_reached_ = true;
+    End();
+  }
+  now_ = std::max(now_, wake);
+  if (stop_ && now_ >= *stop_) {
+    stop_reached_ = true;
+    End();
+  }
+}
+
+void VirtualBackend::SetTopmost(const Form& form) { topmost_[form.Name()] = true; }
+
+void VirtualBackend::SetRoundRegion(const Form& form, int width_px, int height_px, int corner_px) {
+  regions_[form.Name()] = {width_px, height_px, corner_px};
+}
+
+std::optional<std::string> VirtualBackend::TakeInputBoxAnswer() {
+  if (!input_box_ || answers_.empty() || answers_.front().time > now_) return std::nullopt;
+  std::string text = std::move(answers_.front().text);
+  answers_.pop_front();
+  input_box_.reset();
+  return text;
+}
+
+std::string VirtualBackend::ShortDateText(Date date) {
+  char text[16];
+  std::snprintf(text, sizeof text, "%04d/%02d/%02d", date.year, date.month, date.day);
+  return text;
+}
+
+}  // namespace rt

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <cstdint>
+
+namespace 設定ファイル {
+
+// The place a score earns (0 best), or -1 when it does not beat the tenth.
+// Ties go below: an equal score never beats an entry.
+int RankInPlace(std::int16_t score);
+
+// Makes room at `place`, moving the rows below it down and losing the tenth.
+void MakeRoom(int place);
+
+}  // namespace 設定ファイル
