@@ -30,7 +30,14 @@ void VirtualBackend::PressAt(std::int64_t t, int vk) {
 
 void VirtualBackend::MouseAt(std::int64_t t, MouseAction action, int button, const std::string& form, float x,
                              float y) {
-  events_.emplace(t, Event{Event::Kind::Mouse, button, action, form, x, y});
+  Event event;
+  event.kind = Event::Kind::Mouse;
+  event.code = button;
+  event.mouse = action;
+  event.form = form;
+  event.x = x;
+  event.y = y;
+  events_.emplace(t, std::move(event));
 }
 
 void VirtualBackend::ClickAt(std::int64_t t, const std::string& form, float x, float y) {

@@ -62,7 +62,7 @@ class VirtualBackend final : public Backend {
 
  private:
   struct Event {
-    enum class Kind { KeyDown, KeyUp, Mouse } kind;
+    enum class Kind { KeyDown, KeyUp, Mouse } kind = Kind::KeyDown;
     int code = 0;  // key or mouse button
     MouseAction mouse = MouseAction::Move;
     std::string form;
@@ -74,7 +74,8 @@ class VirtualBackend final : public Backend {
   };
 
   static Event KeyEvent(Event::Kind kind, int vk) {
-    Event event{kind};
+    Event event;
+    event.kind = kind;
     event.code = vk;
     return event;
   }
