@@ -74,9 +74,12 @@ def tank(kind):
     return facings(tank_up(size, TANK_COLOURS[kind]))
 
 
-def shell(light, body, dark):
+SHELL_COLOURS = {"player": ("cream", "amber", "orange"), "enemy": ("lilac", "purple", "plum")}
+
+
+def shell(kind):
     c = Canvas(30, 31)
-    sphere(c, 30, 30, 10, light, body, dark)
+    sphere(c, 30, 30, 12, *SHELL_COLOURS[kind])
     return c
 
 
@@ -122,14 +125,13 @@ def grass():
 
 
 def close_button(pressed):
+    """Red square with a white X; held down it is the same in darker reds."""
     face, light, dark = ("maroon", "red", "ink") if pressed else ("red", "coral", "maroon")
     c = Canvas(15, 15, face)
-    c.bevel(1, 1, 13, 13, dark if pressed else light, light if pressed else dark)
+    c.bevel(1, 1, 13, 13, light, dark)
     c.paint(edge_of(rect_mask(0, 0, 14, 14)), "ink")
-    cross = {(x, y) for x in range(3, 12) for y in range(3, 12)
-             if min(abs(x - y), abs(x + y - 14)) <= 1 and not (
-                 {x, y} & {3, 11} and min(abs(x - y), abs(x + y - 14)) == 1)}
-    c.paint(cross, "white")
+    c.paint({(x, y) for x in range(3, 12) for y in range(3, 12)
+             if min(abs(x - y), abs(x + y - 14)) <= 1}, "white")
     return c
 
 

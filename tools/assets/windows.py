@@ -80,9 +80,8 @@ def ranking_panel(canvas):
     x0, y0, x1, y1 = RANKING_PANEL
     rounded_panel(canvas, RANKING_PANEL, "paper", "white", "parchment")
     # a faint outline drawing of a tank; dark text must stay readable on every part of it
-    faint = {c: "parchment" for c in ("steel1", "steel2", "steel3", "steel4", "lemon", "yellow",
-                                      "ochre", "blue")}
-    faint["ink"] = "tan"
+    faint = {c: "parchment" for c in ("steel2", "steel3", "steel4", "lemon", "yellow", "blue")}
+    faint.update({c: "tan" for c in ("ink", "steel1", "ochre")})
     drawing = tank_up(32, TANK_COLOURS["player"]).recoloured(faint).scaled(8)
     canvas.blit(drawing, (x0 + x1 + 1 - drawing.width) // 2, (y0 + y1 + 1 - drawing.height) // 2)
     canvas.rect(x0 + 8, 116, x1 - 8, 116, "tan")
@@ -117,7 +116,7 @@ def title_picture():
     logo(c, "TANK BATTLE", 18, 5)
     # a small duel below the logo: a shell with speed lines on its way to an enemy
     c.blit(tank("player")["right"].scaled(2), 48, 98)
-    c.blit(shell("gold", "amber", "orange").scaled(2), 180, 98)
+    c.blit(shell("player").scaled(2), 180, 98)
     for y, length in ((122, 10), (128, 18), (134, 10)):
         c.rect(198 - length, y, 196, y + 1, "amber")
     c.blit(tank("red")["left"].scaled(2), 318, 98)
