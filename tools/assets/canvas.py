@@ -50,13 +50,27 @@ def shifted(mask, dx, dy):
     return {(x + dx, y + dy) for x, y in mask}
 
 
+def grown(mask, by=1):
+    """The mask and every pixel within by pixels of it, diagonals included."""
+    steps = range(-by, by + 1)
+    return {(x + dx, y + dy) for x, y in mask for dx in steps for dy in steps}
+
+
+def emboldened(mask):
+    """Every stroke doubled to the right."""
+    return mask | shifted(mask, 1, 0)
+
+
+def scaled_mask(mask, k, left=0, top=0):
+    """Each pixel as a k x k block, the whole moved to (left, top)."""
+    return {(left + x * k + dx, top + y * k + dy)
+            for x, y in mask for dx in range(k) for dy in range(k)}
+
+
 class Canvas:
     def __init__(self, width, height, fill=None):
         self.width, self.height = width, height
         self.px = [[fill] * width for _ in range(height)]
-
-    def get(self, x, y):
-        return self.px[y][x] if 0 <= x < self.width and 0 <= y < self.height else None
 
     def set(self, x, y, colour):
         if 0 <= x < self.width and 0 <= y < self.height:
@@ -80,15 +94,6 @@ class Canvas:
         self.rect(x0, y0, x0, y1, light)
         self.rect(x0, y1, x1, y1, dark)
         self.rect(x1, y0, x1, y1, dark)
-
-    def opaque(self):
-        return {(x, y) for y in range(self.height) for x in range(self.width) if self.px[y][x]}
-
-    def outline(self, colour):
-        """Rings everything drawn with one pixel of colour, outside it (8-neighbourhood)."""
-        drawn = self.opaque()
-        ring = {(x + dx, y + dy) for x, y in drawn for dx in (-1, 0, 1) for dy in (-1, 0, 1)} - drawn
-        self.paint(ring, colour)
 
     def blit(self, src, left, top):
         for y in range(src.height):

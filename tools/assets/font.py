@@ -1,5 +1,5 @@
 """A 5 x 7 proportional pixel font with two rows of descender, for the letters the pictures use."""
-from canvas import shifted
+from canvas import emboldened, scaled_mask
 
 ROWS = 9  # 7 above the baseline, 2 below
 SPACE_WIDTH = 3
@@ -56,7 +56,6 @@ def text_mask(text, left, top, scale=1, bold=False):
         if ch != " ":
             glyph = {(x + col, row) for row, line in enumerate(_GLYPHS[ch])
                      for col, mark in enumerate(line) if mark == "#"}
-            pixels |= glyph | shifted(glyph, 1, 0) if bold else glyph
+            pixels |= emboldened(glyph) if bold else glyph
         x += _advance(ch, bold)
-    return {(left + px * scale + dx, top + py * scale + dy)
-            for px, py in pixels for dx in range(scale) for dy in range(scale)}
+    return scaled_mask(pixels, scale, left, top)

@@ -1,5 +1,5 @@
 """Hand-drawn 12 x 11 katakana for the ranking heading, one-pixel strokes."""
-from canvas import shifted
+from canvas import emboldened, shifted
 
 _GLYPHS = {
     "ハ": [
@@ -130,7 +130,7 @@ def kana_mask(text, gap):
     for i, ch in enumerate(text):
         glyph = {(x, y) for y, line in enumerate(_GLYPHS[ch]) for x, mark in enumerate(line)
                  if mark == "#"}
-        pixels |= shifted(glyph | shifted(glyph, 1, 0), i * (WIDTH + gap), 0)
+        pixels |= shifted(emboldened(glyph), i * (WIDTH + gap), 0)
     return pixels
 
 

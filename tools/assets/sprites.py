@@ -31,7 +31,7 @@ def sphere(canvas, cx2, cy2, d, light, body, dark):
 
 
 def tank_up(size, colours):
-    """A tank seen from above, gun to the top, for pictures of 14 to 32 pixels."""
+    """A tank seen from above, gun to the top; proportions are for pictures of about 28 to 32."""
     c = Canvas(size, size)
     last = size - 1
     k = size / 32
@@ -51,13 +51,13 @@ def tank_up(size, colours):
 
     turret_y2 = size + round(4 * k)
     sphere(c, size, turret_y2, round(14 * k), colours["light"], colours["body"], colours["dark"])
-    if size >= 20:
-        c.part(disc_mask(size, turret_y2 + 5, 6 + size % 2), colours["hatch"], "ink")
+    # an odd hatch on an odd picture keeps it round around the middle pixel
+    c.part(disc_mask(size, turret_y2 + 5, 6 + size % 2), colours["hatch"], "ink")
 
-    barrel = _band(size, 0, turret_y2 // 2 - round(5 * k), 0, max(1, round(5 * k)))
+    barrel = _band(size, 0, turret_y2 // 2 - round(5 * k), 0, round(5 * k))
     c.part(barrel, "steel3", "ink")
     c.paint(_band(size, 1, turret_y2 // 2 - round(7 * k), 0, 1), "steel4")
-    c.part(_band(size, 0, max(1, round(2 * k)), 0, max(3, round(7 * k))), "steel3", "ink")
+    c.part(_band(size, 0, 2, 0, round(7 * k)), "steel3", "ink")
     return c
 
 
@@ -98,10 +98,11 @@ def explosion():
         ("orange", [11, 6, 9, 6, 11, 6, 10, 5, 11, 6, 9, 6, 11, 5, 10, 6], 1),
         ("gold", [8, 4, 7, 4, 8, 4, 7, 4, 8, 4, 7, 4, 8, 4, 7, 4], 0),
     ]
-    for colour, radii, twist in layers:
-        c.paint(polygon_mask(_star(15, 15, radii, twist)) | {(15, 15)}, colour)
+    masks = [(polygon_mask(_star(15, 15, radii, twist)), colour) for colour, radii, twist in layers]
+    for mask, colour in masks:
+        c.paint(mask, colour)
     c.paint(disc_mask(31, 31, 5), "cream")
-    c.paint(edge_of(polygon_mask(_star(15, 15, layers[0][1], 0))), "maroon")
+    c.paint(edge_of(masks[0][0]), "maroon")
     for x, y in ((3, 24), (26, 5), (27, 25), (4, 6)):
         c.rect(x, y, x + 1, y + 1, "amber")
     return c
@@ -115,10 +116,10 @@ def grass():
         h = (n * 2654435761) & 0xFFFFFFFF
         x, y, kind = h % size, (h >> 8) % size, (h >> 16) % 4
         if kind == 0:
-            pixels = {(x, y, "moss"), (x + 1, y, "moss")}
+            pixels = [(x, y, "moss"), (x + 1, y, "moss")]
         else:
-            pixels = {(x, y, "meadow"), (x - 1, y - 1, "sprout" if kind == 1 else "meadow"),
-                      (x + 1, y - 1, "meadow"), (x, y + 1, "moss")}
+            pixels = [(x, y, "meadow"), (x - 1, y - 1, "sprout" if kind == 1 else "meadow"),
+                      (x + 1, y - 1, "meadow"), (x, y + 1, "moss")]
         for px, py, colour in pixels:
             c.set(px % size, py % size, colour)
     return c

@@ -1,32 +1,42 @@
 """Window pictures: the two backgrounds, the title logo and the ranking buttons."""
-from canvas import Canvas, edge_of, rect_mask, shifted
+from canvas import Canvas, edge_of, grown, rect_mask, scaled_mask, shifted
 from font import text_mask, text_width
 from kana import HEIGHT as KANA_HEIGHT, kana_mask, kana_width
 from sprites import TANK_COLOURS, icon, shell, tank, tank_up
 
 CAPTION_HEIGHT = 25
-CAPTION_TEXT_LEFT = 28
+CAPTION_ICON = (7, 4)
+CAPTION_TEXT = (28, 9)  # left and cap line of the title
+BOARD = (4, 24, 498, 518)
 STATUS_PANEL = (508, 60, 644, 376)
 STATUS_BOX_LEFT, STATUS_BOX_RIGHT = 520, 632
 STATUS_BOX_TOPS = (96, 176, 256, 336)
 STATUS_BOX_HEIGHT = 25
 STATUS_NAMES = ("HIGH SCORE", "SCORE", "STAGE", "LIFE")
+RANKING_HEADING_TOP = 47
 RANKING_PANEL = (20, 90, 455, 372)
+RANKING_HEADER_RULE = 116  # between the column headings and the first row
 BUTTON_SIZE = (89, 25)
 
-
-def shadowed(canvas, mask, colour, shadow):
-    canvas.paint(shifted(mask, 1, 1), shadow)
-    canvas.paint(mask, colour)
+WARM_BANDS = ("cream", "gold", "gold", "amber", "amber", "orange", "orange")
 
 
 def caption_strip(canvas, title):
     """Blue strip across the top with the app icon and the title; the close button sits on it."""
-    canvas.rect(0, 0, canvas.width - 1, CAPTION_HEIGHT - 1, "blue")
-    canvas.rect(0, 0, canvas.width - 1, 0, "sky")
-    canvas.rect(0, CAPTION_HEIGHT - 1, canvas.width - 1, CAPTION_HEIGHT - 1, "navy")
-    canvas.blit(icon(), 7, 4)
-    shadowed(canvas, text_mask(title, CAPTION_TEXT_LEFT, 9, bold=True), "white", "navy")
+    right = canvas.width - 1
+    canvas.rect(0, 0, right, CAPTION_HEIGHT - 1, "blue")
+    canvas.rect(0, 0, right, 0, "sky")
+    canvas.rect(0, CAPTION_HEIGHT - 1, right, CAPTION_HEIGHT - 1, "navy")
+    canvas.blit(icon(), *CAPTION_ICON)
+    letters = text_mask(title, *CAPTION_TEXT, bold=True)
+    canvas.paint(shifted(letters, 1, 1), "navy")
+    canvas.paint(letters, "white")
+
+
+def banded(canvas, mask, top, band_height):
+    """Fills mask with the warm colours, lightest at the top, in bands of band_height rows."""
+    for x, y in mask:
+        canvas.set(x, y, WARM_BANDS[min((y - top) // band_height, len(WARM_BANDS) - 1)])
 
 
 def rounded_panel(canvas, box, fill, light, dark):
@@ -54,43 +64,42 @@ def status_panel(canvas):
 def main_background():
     c = Canvas(657, 524, "steel0")
     caption_strip(c, "Tank Battle")
-    # the board, 15 cells of 33 pixels; grass tiles cover it at run time, its colour shows between them
-    c.bevel(3, 23, 499, 519, "ink", "steel1")
-    c.rect(4, 24, 498, 518, "soil")
+    x0, y0, x1, y1 = BOARD
+    # grass tiles cover the board at run time; its colour shows in the gaps between them
+    c.rect(x0, y0, x1, y1, "soil")
+    c.rect(x0 - 1, y0, x0 - 1, y1 + 1, "ink")
+    c.rect(x0 - 1, y1 + 1, x1 + 1, y1 + 1, "steel1")
+    c.rect(x1 + 1, y0, x1 + 1, y1 + 1, "steel1")
     status_panel(c)
     return c
 
 
 def ranking_heading(canvas, text, top):
-    """Bold katakana at twice size: warm bands top to bottom, rust rim, dark drop shadow."""
+    """Bold katakana at twice size: warm bands, rust rim, dark drop shadow; centred."""
     gap = 2
     left = (canvas.width - 2 * kana_width(text, gap)) // 2
-    strokes = {(left + 2 * x + dx, top + 2 * y + dy) for x, y in kana_mask(text, gap)
-               for dx in (0, 1) for dy in (0, 1)}
-    rim = {(x + dx, y + dy) for x, y in strokes for dx in (-1, 0, 1) for dy in (-1, 0, 1)}
+    strokes = scaled_mask(kana_mask(text, gap), 2, left, top)
+    rim = grown(strokes)
     canvas.paint(shifted(rim, 2, 2), "ink")
     canvas.paint(rim, "rust")
-    bands = ("cream", "gold", "gold", "amber", "amber", "orange")
-    band_height = -(-2 * KANA_HEIGHT // len(bands))
-    for x, y in strokes:
-        canvas.set(x, y, bands[(y - top) // band_height])
+    banded(canvas, strokes, top, -(-2 * KANA_HEIGHT // 6))
 
 
 def ranking_panel(canvas):
     x0, y0, x1, y1 = RANKING_PANEL
     rounded_panel(canvas, RANKING_PANEL, "paper", "white", "parchment")
-    # a faint outline drawing of a tank; dark text must stay readable on every part of it
+    # a faint drawing of a tank; dark text must stay readable on every part of it
     faint = {c: "parchment" for c in ("steel2", "steel3", "steel4", "lemon", "yellow", "blue")}
     faint.update({c: "tan" for c in ("ink", "steel1", "ochre")})
     drawing = tank_up(32, TANK_COLOURS["player"]).recoloured(faint).scaled(8)
     canvas.blit(drawing, (x0 + x1 + 1 - drawing.width) // 2, (y0 + y1 + 1 - drawing.height) // 2)
-    canvas.rect(x0 + 8, 116, x1 - 8, 116, "tan")
+    canvas.rect(x0 + 8, RANKING_HEADER_RULE, x1 - 8, RANKING_HEADER_RULE, "tan")
 
 
 def dialog_background():
     c = Canvas(475, 441, "steel0")
     caption_strip(c, "Ranking")
-    ranking_heading(c, "ハイスコアランキング", 47)
+    ranking_heading(c, "ハイスコアランキング", RANKING_HEADING_TOP)
     ranking_panel(c)
     return c
 
@@ -100,15 +109,10 @@ def logo(canvas, text, top, scale):
     depth = scale
     left = (canvas.width - text_width(text, scale, bold=True) - depth) // 2
     face = text_mask(text, left, top, scale=scale, bold=True)
-    body = set(face)
-    for d in range(1, depth + 1):
-        body |= shifted(face, d, d)
-    canvas.paint({(x + dx, y + dy) for x, y in body for dx in (-1, 0, 1) for dy in (-1, 0, 1)},
-                 "ink")
+    body = set().union(*(shifted(face, d, d) for d in range(depth + 1)))
+    canvas.paint(grown(body), "ink")
     canvas.paint(body - face, "maroon")
-    bands = ("cream", "gold", "gold", "amber", "amber", "orange", "orange")
-    for x, y in face:
-        canvas.set(x, y, bands[(y - top) // scale])
+    banded(canvas, face, top, scale)
 
 
 def title_picture():
@@ -124,6 +128,7 @@ def title_picture():
 
 
 def button(label, pressed):
+    """Bevelled grey button; pressed, the face darkens, the bevel inverts and the text moves."""
     w, h = BUTTON_SIZE
     c = Canvas(w, h, "steel3" if pressed else "steel4")
     c.paint(edge_of(rect_mask(0, 0, w - 1, h - 1)), "ink")
@@ -133,6 +138,6 @@ def button(label, pressed):
         c.bevel(1, 1, w - 2, h - 2, "white", "steel2")
         c.bevel(2, 2, w - 3, h - 3, "steel5", "steel3")
     shift = 1 if pressed else 0
-    c.paint(text_mask(label, (w - text_width(label, bold=True)) // 2 + shift, 9 + shift, bold=True),
-            "ink")
+    left = (w - text_width(label, bold=True)) // 2 + shift
+    c.paint(text_mask(label, left, (h - 7) // 2 + shift, bold=True), "ink")
     return c
