@@ -39,4 +39,6 @@ void KeyStateReleaseAll() {
   for (KeyRecord& key : Keys()) key.down = false;
 }
 
+void KeyStateReset() { Keys().fill({}); }
+
 }  // namespace rt

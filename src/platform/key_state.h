@@ -19,5 +19,7 @@ std::int16_t GetAsyncKeyState(int vk);
 void KeyStateDown(int vk);
 void KeyStateUp(int vk);
 void KeyStateReleaseAll();
+// A fresh program: no key down, no press pending.
+void KeyStateReset();
 
 }  // namespace rt

@@ -73,6 +73,7 @@ int RunProgram(Backend& backend, const std::function<void()>& entry, Observer* o
   g_backend = &backend;
   g_observer = observer;
   g_dispatcher.Reset();
+  KeyStateReset();
   int status = 0;
   try {
     entry();

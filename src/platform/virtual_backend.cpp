@@ -49,6 +49,19 @@ void VirtualBackend::InputAt(std::int64_t t, std::string text) { answers_.push_b
 
 void VirtualBackend::StopAt(std::int64_t t) { stop_ = t; }
 
+void VirtualBackend::CallAt(std::int64_t t, std::function<void()> action) {
+  Event event;
+  event.kind = Event::Kind::Call;
+  event.action = std::move(action);
+  events_.emplace(t, std::move(event));
+}
+
+std::int64_t VirtualBackend::LastScheduledTime() const {
+  std::int64_t last = events_.empty() ? 0 : events_.rbegin()->first;
+  for (const Answer& answer : answers_) last = std::max(last, answer.time);
+  return last;
+}
+
 std::optional<VirtualBackend::Region> VirtualBackend::RegionOf(const std::string& form) const {
   auto it = regions_.find(form);
   if (it == regions_.end()) return std::nullopt;
@@ -57,7 +70,8 @@ std::optional<VirtualBackend::Region> VirtualBackend::RegionOf(const std::string
 
 void VirtualBackend::Poll(EventSink& sink) {
   while (!events_.empty() && events_.begin()->first <= now_) {
-    const Event event = events_.begin()->second;
+    // Taken out first: the action may pump again and so re-enter here.
+    const Event event = std::move(events_.begin()->second);
     events_.erase(events_.begin());
     switch (event.kind) {
       case Event::Kind::KeyDown: sink.KeyDown(event.code); break;
@@ -70,6 +84,7 @@ void VirtualBackend::Poll(EventSink& sink) {
         if (event.mouse == MouseAction::Move) sink.MouseMove(*form, event.x, event.y);
         break;
       }
+      case Event::Kind::Call: event.action(); break;
     }
   }
 }

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <deque>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -27,6 +28,11 @@ class VirtualBackend final : public Backend {
   void InputAt(std::int64_t t, std::string text);
   // The run ends when the clock reaches t.
   void StopAt(std::int64_t t);
+  // The clock stops at t and `action` runs there, in order with the input of
+  // that time (a replay's state dump). It may call End().
+  void CallAt(std::int64_t t, std::function<void()> action);
+  // The time of the latest input or call scheduled so far; 0 when none is.
+  std::int64_t LastScheduledTime() const;
 
   void SetScale(int scale) { scale_ = scale; }
   void SetSeed(std::uint64_t seed) { seed_ = seed; }
@@ -62,11 +68,12 @@ class VirtualBackend final : public Backend {
 
  private:
   struct Event {
-    enum class Kind { KeyDown, KeyUp, Mouse } kind = Kind::KeyDown;
+    enum class Kind { KeyDown, KeyUp, Mouse, Call } kind = Kind::KeyDown;
     int code = 0;  // key or mouse button
     MouseAction mouse = MouseAction::Move;
     std::string form;
     float x = 0, y = 0;
+    std::function<void()> action;
   };
   struct Answer {
     std::int64_t time;

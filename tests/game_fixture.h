@@ -1,0 +1,77 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <string>
+
+#include "battle/main_frm.h"
+#include "main/module_state.h"
+#include "platform/runtime.h"
+#include "platform/virtual_backend.h"
+#include "ranking/dialog.h"
+#include "ranking/game_counters.h"
+#include "ranking/rank_table.h"
+
+// A game in play: stage 1 laid out, timers stopped so ticks run only when called.
+inline void StartQuietGame(MainFrm& frm) {
+  frm.GameStart();
+  frm.Timer1.Enabled = false;
+  frm.Timer2.Enabled = false;
+}
+
+// Takes every enemy off the board and the table.
+inline void ClearEnemies(MainFrm& frm) {
+  for (int row = 1; row <= 100; ++row) {
+    if (frm.TankData[static_cast<std::size_t>(row)].flag == 1) {
+      frm.XY_to_Num(frm.TankData[static_cast<std::size_t>(row)].X, frm.TankData[static_cast<std::size_t>(row)].Y);
+      frm.PicDel(frm.CellNum);
+    }
+    frm.TankData[static_cast<std::size_t>(row)] = {};
+  }
+}
+
+inline void PlaceEnemy(MainFrm& frm, int row, int x, int y, Direction facing, int kind = 0) {
+  frm.TankData[static_cast<std::size_t>(row)] = {1, x, y, facing, kind};
+  frm.XY_to_Num(x, y);
+  frm.EnemyTankDraw(frm.CellNum, row);
+}
+
+// A fresh program on the virtual back end, in a folder of its own.
+class GameTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    folder_ = std::filesystem::temp_directory_path() /
+              ("tank-test-" + std::to_string(::getpid()) + "-" +
+               ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    std::filesystem::remove_all(folder_);
+    std::filesystem::create_directories(folder_);
+    backend.SetProgramFolder(folder_);
+    設定ファイル::Life = 設定ファイル::Stage = 設定ファイル::Score = 0;
+    設定ファイル::RankTable = {};
+    API定義::MenuSelect = API定義::EndFlag = 0;
+  }
+
+  void TearDown() override {
+    MainFrm::DestroyInstance();
+    Dialog::DestroyInstance();
+    std::filesystem::remove_all(folder_);
+  }
+
+  // Runs `body` as the program runs, with the game window loaded first.
+  int Run(const std::function<void(MainFrm&)>& body) {
+    return rt::RunProgram(backend, [&] {
+      MainFrm& frm = MainFrm::Instance();
+      frm.Show();
+      body(frm);
+    });
+  }
+
+  const std::filesystem::path& Folder() const { return folder_; }
+
+  rt::VirtualBackend backend;
+
+ private:
+  std::filesystem::path folder_;
+};
