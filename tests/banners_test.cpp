@@ -10,6 +10,7 @@ struct BannerCase {
   int kind;
   std::int16_t stage, life, score;
   std::string text;
+  friend void PrintTo(const BannerCase& c, std::ostream* os) { *os << "kind " << c.kind; }
 };
 
 class BannerTest : public GameTest, public ::testing::WithParamInterface<BannerCase> {};

@@ -7,6 +7,7 @@ struct OverlapCase {
   int row, flag, x, y;
   int ask_x, ask_y;
   int expected;
+  friend void PrintTo(const OverlapCase& c, std::ostream* os) { *os << c.what; }
 };
 
 class TankOverCheckTest : public GameTest, public ::testing::WithParamInterface<OverlapCase> {};

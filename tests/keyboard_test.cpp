@@ -17,6 +17,7 @@ struct PollCase {
   std::vector<KeyEvent> events;
   std::vector<int> poll_times;
   std::vector<std::string> expected;
+  friend void PrintTo(const PollCase& c, std::ostream* os) { *os << c.what; }
 };
 
 class GetKeyTest : public GameTest, public ::testing::WithParamInterface<PollCase> {};

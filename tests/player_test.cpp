@@ -9,6 +9,7 @@ struct MoveCase {
   int vk;
   int expected_x, expected_y;
   Direction facing;
+  friend void PrintTo(const MoveCase& c, std::ostream* os) { *os << c.what; }
 };
 
 class PlayerMoveTest : public GameTest, public ::testing::WithParamInterface<MoveCase> {};

@@ -8,6 +8,7 @@ struct FlightCase {
   Direction dir;
   int ticks;
   bool still_flying;
+  friend void PrintTo(const FlightCase& c, std::ostream* os) { *os << c.what; }
 };
 
 class ShellFlightTest : public GameTest, public ::testing::WithParamInterface<FlightCase> {};

@@ -66,8 +66,19 @@ int FontPixelSize(double points, int scale) {
   return static_cast<int>(std::lround(points * 96.0 / 72.0)) * scale;
 }
 
+// Open for the whole run; closed at exit so nothing is left behind.
+struct OpenFonts {
+  ~OpenFonts() {
+    for (auto& [key, font] : fonts) TTF_CloseFont(font);
+    if (TTF_WasInit()) TTF_Quit();
+    FcFini();
+  }
+  std::map<std::pair<FontFace, int>, TTF_Font*> fonts;
+};
+
 TTF_Font* OpenFont(FontFace face, int pixel_size) {
-  static std::map<std::pair<FontFace, int>, TTF_Font*> fonts;
+  static OpenFonts open;
+  auto& fonts = open.fonts;
   auto [it, inserted] = fonts.try_emplace({face, pixel_size}, nullptr);
   if (inserted) {
     if (!TTF_WasInit() && TTF_Init() != 0) throw FatalError(std::string("SDL_ttf cannot start: ") + TTF_GetError());

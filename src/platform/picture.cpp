@@ -10,6 +10,20 @@
 
 namespace rt {
 
+SDL_Surface* PictureData::At(int scale) const {
+  if (scale == 1) return surface;
+  SDL_Surface*& scaled = enlarged[scale];
+  if (!scaled) {
+    scaled = SDL_CreateRGBSurfaceWithFormat(0, surface->w * scale, surface->h * scale, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (!scaled) return surface;
+    SDL_SetSurfaceBlendMode(surface, SDL_BLENDMODE_NONE);
+    SDL_BlitScaled(surface, nullptr, scaled, nullptr);
+    SDL_SetSurfaceBlendMode(surface, SDL_BLENDMODE_BLEND);
+    SDL_SetSurfaceBlendMode(scaled, SDL_BLENDMODE_BLEND);
+  }
+  return scaled;
+}
+
 int Picture::width() const { return data_ ? data_->surface->w : 0; }
 
 int Picture::height() const { return data_ ? data_->surface->h : 0; }

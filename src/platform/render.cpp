@@ -24,14 +24,10 @@ SDL_Rect RectOf(const Control& control, int scale) {
 // Draws `picture` from (x, y), cut to `clip_w` × `clip_h` pixels of its own size.
 void DrawPicture(const Picture& picture, int x, int y, int clip_w, int clip_h, int scale, SDL_Surface* target) {
   if (picture.empty()) return;
-  SDL_Surface* source = picture.data()->surface;
-  SDL_Rect from{0, 0, std::min(source->w, clip_w), std::min(source->h, clip_h)};
-  SDL_Rect to{x, y, from.w * scale, from.h * scale};
-  if (scale == 1) {
-    SDL_BlitSurface(source, &from, target, &to);
-  } else {
-    SDL_BlitScaled(source, &from, target, &to);
-  }
+  SDL_Surface* source = picture.data()->At(scale);
+  SDL_Rect from{0, 0, std::min(source->w, clip_w * scale), std::min(source->h, clip_h * scale)};
+  SDL_Rect to{x, y, from.w, from.h};
+  SDL_BlitSurface(source, &from, target, &to);
 }
 
 std::vector<std::string> Lines(const std::string& caption) {

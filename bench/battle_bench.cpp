@@ -1,0 +1,79 @@
+// Costs of the work done on each tick and each frame, far below their periods
+// (100 ms for shells, 1000 ms for enemies, 50 ms between main-loop passes).
+#include <benchmark/benchmark.h>
+
+#include <SDL.h>
+
+#include <functional>
+
+#include "battle/main_frm.h"
+#include "platform/random_source.h"
+#include "platform/render.h"
+#include "platform/runtime.h"
+#include "platform/virtual_backend.h"
+
+namespace {
+
+void InGame(const std::function<void(MainFrm&)>& body) {
+  rt::VirtualBackend backend;
+  rt::RunProgram(backend, [&] {
+    MainFrm& frm = MainFrm::Instance();
+    frm.Show();
+    frm.GameStart();
+    frm.Timer1.Enabled = frm.Timer2.Enabled = false;
+    body(frm);
+  });
+  MainFrm::DestroyInstance();
+}
+
+void BM_ShellTickWithEveryShellInFlight(benchmark::State& state) {
+  InGame([&](MainFrm& frm) {
+    for (int row = 1; row <= 100; ++row) frm.TankData[static_cast<std::size_t>(row)].flag = 0;
+    frm.TankData[0].X = 14;
+    frm.TankData[0].Y = 14;
+    PlayerShotTable player{};
+    EnemyShotTable enemy{};
+    for (auto& shot : player) shot = {true, 0, 7, Direction::Right};
+    for (std::size_t i = 0; i < enemy.size(); ++i) enemy[i] = {true, static_cast<int>(i % 14), 13, Direction::Up};
+    for (auto _ : state) {
+      frm.PlayerShotData = player;
+      frm.EnemyShotData = enemy;
+      frm.Timer1_Timer();
+      benchmark::DoNotOptimize(frm.EnemyShotData);
+    }
+  });
+}
+BENCHMARK(BM_ShellTickWithEveryShellInFlight);
+
+void BM_EnemyTickWithAHundredEnemies(benchmark::State& state) {
+  InGame([&](MainFrm& frm) {
+    rt::Randomize(5);
+    for (int i = 0; i < 98; ++i) frm.EnemyShow();
+    for (auto _ : state) {
+      for (ShotRow& shot : frm.EnemyShotData) shot.flag = false;
+      frm.Timer2_Timer();
+      benchmark::DoNotOptimize(frm.TankData);
+    }
+  });
+}
+BENCHMARK(BM_EnemyTickWithAHundredEnemies);
+
+void BM_DrawOneFrameOfTheBoard(benchmark::State& state) {
+  const int scale = static_cast<int>(state.range(0));
+  InGame([&](MainFrm& frm) {
+    rt::Randomize(5);
+    for (int i = 0; i < 20; ++i) frm.EnemyShow();
+    frm.CaptionRefresh();
+    SDL_Surface* target = rt::RenderFormToSurface(frm, scale);
+    for (auto _ : state) {
+      rt::RenderForm(frm, scale, target);
+      benchmark::DoNotOptimize(target->pixels);
+    }
+    SDL_FreeSurface(target);
+  });
+}
+BENCHMARK(BM_DrawOneFrameOfTheBoard)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
