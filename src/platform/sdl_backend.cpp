@@ -1,0 +1,197 @@
+#include "platform/sdl_backend.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <chrono>
+#include <climits>
+#include <optional>
+
+#include "platform/asset_folder.h"
+#include "platform/form.h"
+#include "platform/key_state.h"
+#include "platform/sdl_calendar.h"
+#include "platform/sdl_display.h"
+#include "platform/sdl_form_windows.h"
+#include "platform/sdl_input_box.h"
+#include "platform/sdl_session.h"
+#include "platform/sdl_user_folder.h"
+
+namespace rt {
+namespace {
+
+// The game window's size at scale 1; the scale is chosen so that it fits.
+constexpr int kGameWidthPx = 657;
+constexpr int kGameHeightPx = 524;
+
+std::optional<int> VirtualKeyOf(SDL_Keycode key) {
+  switch (key) {
+    case SDLK_LEFT: return VK_LEFT;
+    case SDLK_UP: return VK_UP;
+    case SDLK_RIGHT: return VK_RIGHT;
+    case SDLK_DOWN: return VK_DOWN;
+    case SDLK_SPACE: return VK_SPACE;
+    default: return std::nullopt;
+  }
+}
+
+std::optional<int> ButtonOf(Uint8 button) {
+  switch (button) {
+    case SDL_BUTTON_LEFT: return vbLeftButton;
+    case SDL_BUTTON_RIGHT: return vbRightButton;
+    case SDL_BUTTON_MIDDLE: return vbMiddleButton;
+    default: return std::nullopt;
+  }
+}
+
+// The window an event belongs to; 0 for none.
+Uint32 WindowOf(const SDL_Event& event) {
+  switch (event.type) {
+    case SDL_KEYDOWN:
+    case SDL_KEYUP: return event.key.windowID;
+    case SDL_TEXTINPUT: return event.text.windowID;
+    case SDL_TEXTEDITING: return event.edit.windowID;
+    case SDL_MOUSEMOTION: return event.motion.windowID;
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP: return event.button.windowID;
+    case SDL_WINDOWEVENT: return event.window.windowID;
+    default: return 0;
+  }
+}
+
+class SdlBackend final : public Backend {
+ public:
+  SdlBackend() : scale_(ScaleToFit(UsableScreen(), kGameWidthPx, kGameHeightPx)), windows_(scale_) {}
+
+  std::int64_t Now() override { return static_cast<std::int64_t>(SDL_GetTicks64()); }
+
+  void Poll(EventSink& sink) override {
+    SDL_Event event;
+    while (NextEvent(event)) Dispatch(event, sink);
+    if (box_) box_->DrawIfChanged();
+  }
+
+  void WaitUntil(std::int64_t deadline) override {
+    if (waiting_event_) return;
+    int timeout = -1;
+    if (deadline != kNoDeadline) {
+      const std::int64_t remaining = deadline - Now();
+      if (remaining <= 0) return;
+      timeout = static_cast<int>(std::min<std::int64_t>(remaining, INT_MAX));
+    }
+    // The event that ends the wait is kept for the next poll, in its place.
+    SDL_Event event;
+    if (SDL_WaitEventTimeout(&event, timeout)) waiting_event_ = event;
+  }
+
+  int Scale() const override { return scale_; }
+
+  void InitialPlacement(int width_twips, int height_twips, double& left, double& top) override {
+    const SDL_Point corner =
+        CentredOn(UsableScreen(), WindowPixels(width_twips, scale_), WindowPixels(height_twips, scale_));
+    left = corner.x * (15.0 / scale_);
+    top = corner.y * (15.0 / scale_);
+  }
+
+  void WindowChanged(const Form& form) override { windows_.Changed(form); }
+  void Present(const Form& form) override { windows_.Present(form); }
+  void SetTopmost(const Form& form) override { windows_.SetTopmost(form); }
+  void SetRoundRegion(const Form& form, int width_px, int height_px, int corner_px) override {
+    windows_.SetRoundRegion(form, width_px, height_px, corner_px);
+  }
+
+  void OpenInputBox(const InputBoxRequest& request) override {
+    box_.reset();  // its text input ends before the new box's begins
+    box_ = std::make_unique<SdlInputBox>(request, scale_);
+  }
+
+  std::optional<std::string> TakeInputBoxAnswer() override {
+    if (!box_ || !box_->Answer()) return std::nullopt;
+    std::string answer = *box_->Answer();
+    box_.reset();
+    return answer;
+  }
+
+  std::uint64_t ClockSeed() override {
+    return static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
+  }
+  Date Today() override { return LocalToday(); }
+  std::string ShortDateText(Date date) override { return LocalShortDate(date); }
+  std::filesystem::path ProgramFolder() override { return ExecutableFolder(); }
+  std::filesystem::path UserDataFolder() override { return UserDataFolderPath(); }
+
+ private:
+  bool NextEvent(SDL_Event& event) {
+    if (!waiting_event_) return SDL_PollEvent(&event) != 0;
+    event = *waiting_event_;
+    waiting_event_.reset();
+    return true;
+  }
+
+  void Dispatch(const SDL_Event& event, EventSink& sink) {
+    if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) sink.FocusLost();
+    const Uint32 window = WindowOf(event);
+    if (box_ && window == box_->WindowId()) {
+      box_->Handle(event);
+      return;
+    }
+    if (event.type == SDL_KEYDOWN || event.type == SDL_KEYUP) {
+      if (const auto vk = VirtualKeyOf(event.key.keysym.sym)) {
+        event.type == SDL_KEYDOWN ? sink.KeyDown(*vk) : sink.KeyUp(*vk);
+      }
+      return;
+    }
+    Form* form = windows_.FormOf(window);
+    if (!form) return;
+    if (event.type == SDL_WINDOWEVENT) {
+      if (event.window.event == SDL_WINDOWEVENT_EXPOSED && form->IsShown()) windows_.Present(*form);
+      // The name box is modal: the program's other windows wait for it.
+      if (event.window.event == SDL_WINDOWEVENT_CLOSE && !box_) sink.CloseRequested(*form);
+      return;
+    }
+    if (!box_) DispatchMouse(event, *form, sink);
+  }
+
+  void DispatchMouse(const SDL_Event& event, Form& form, EventSink& sink) {
+    if (event.type == SDL_MOUSEMOTION) {
+      const SDL_FPoint at = ClientTwips(form, event.motion.x, event.motion.y);
+      sink.MouseMove(form, at.x, at.y);
+      return;
+    }
+    if (event.type != SDL_MOUSEBUTTONDOWN && event.type != SDL_MOUSEBUTTONUP) return;
+    const auto button = ButtonOf(event.button.button);
+    if (!button) return;
+    const SDL_FPoint at = ClientTwips(form, event.button.x, event.button.y);
+    if (event.type == SDL_MOUSEBUTTONDOWN) {
+      sink.MouseDown(form, *button, at.x, at.y);
+    } else {
+      sink.MouseUp(form, *button, at.x, at.y);
+    }
+  }
+
+  // The mouse in twips of the form's client area. On X11 the window moves
+  // asynchronously while it is dragged, and coordinates relative to it lag
+  // behind; the pointer's screen position less the window's position as last
+  // set stays true, and is what ClientToScreen gives back.
+  SDL_FPoint ClientTwips(const Form& form, int x, int y) const {
+    if (session_.OnX11()) {
+      SDL_GetGlobalMouseState(&x, &y);
+      x -= ScreenPixels(form.Left, scale_);
+      y -= ScreenPixels(form.Top, scale_);
+    }
+    const float twips_per_pixel = 15.0f / static_cast<float>(scale_);
+    return {static_cast<float>(x) * twips_per_pixel, static_cast<float>(y) * twips_per_pixel};
+  }
+
+  SdlSession session_;
+  int scale_;
+  FormWindows windows_;
+  std::unique_ptr<SdlInputBox> box_;
+  std::optional<SDL_Event> waiting_event_;
+};
+
+}  // namespace
+
+std::unique_ptr<Backend> CreateSdlBackend() { return std::make_unique<SdlBackend>(); }
+
+}  // namespace rt

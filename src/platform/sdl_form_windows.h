@@ -1,0 +1,52 @@
+#pragma once
+
+#include <SDL.h>
+
+#include <map>
+#include <memory>
+#include <optional>
+
+#include "platform/sdl_window.h"
+
+namespace rt {
+
+class Form;
+
+// A screen pixel for a position in twips, rounded the way ClientToScreen rounds.
+int ScreenPixels(double twips, int scale);
+// A window's size in pixels for its size in twips: whole pixels, then scaled,
+// as the form is drawn.
+int WindowPixels(int twips, int scale);
+
+// The real window of each form, created when the form is first shown and
+// destroyed when it is unloaded.
+class FormWindows {
+ public:
+  explicit FormWindows(int scale) : scale_(scale) {}
+
+  // Follows the form's state, position and size.
+  void Changed(const Form& form);
+  void Present(const Form& form);
+  void SetTopmost(const Form& form);
+  void SetRoundRegion(const Form& form, int width, int height, int corner);
+  // The form whose window this is, if it is still one of the program's.
+  Form* FormOf(Uint32 window_id) const;
+
+ private:
+  struct Region {
+    int width, height, corner;
+  };
+  struct Entry {
+    std::unique_ptr<SdlWindow> window;
+    SDL_Rect placement{0, 0, 0, 0};
+    std::optional<Region> region;
+  };
+
+  SDL_Rect PlacementOf(const Form& form) const;
+  void Follow(Entry& entry, const Form& form);
+
+  int scale_;
+  std::map<const Form*, Entry> entries_;
+};
+
+}  // namespace rt

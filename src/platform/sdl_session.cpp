@@ -1,0 +1,36 @@
+#include "platform/sdl_session.h"
+
+#include <SDL.h>
+
+#include <cstring>
+#include <string>
+
+#include "platform/fatal_error.h"
+
+namespace rt {
+
+SdlSession::SdlSession() {
+  // The desktop file matches its windows by this class.
+  SDL_setenv("SDL_VIDEO_X11_WMCLASS", "tank-battle", 1);
+  SDL_setenv("SDL_VIDEO_WAYLAND_WMCLASS", "tank-battle", 1);
+  SDL_SetHint(SDL_HINT_APP_NAME, "Tank Battle");
+  // A plain window framebuffer: an accelerated one recreates the X window and
+  // loses its shape.
+  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  // A small windowed game has no business keeping the screen awake.
+  SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+  // Desktop windows only, unless the user asks for another driver.
+  SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "x11,wayland", SDL_HINT_DEFAULT);
+  if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+    throw FatalError(std::string("cannot open a display (") + SDL_GetError() +
+                     "); run it on an X11 or Wayland desktop");
+  }
+  // Typed text is wanted only while the name box is open.
+  SDL_StopTextInput();
+  const char* driver = SDL_GetCurrentVideoDriver();
+  on_x11_ = driver && std::strcmp(driver, "x11") == 0;
+}
+
+SdlSession::~SdlSession() { SDL_Quit(); }
+
+}  // namespace rt

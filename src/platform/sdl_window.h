@@ -1,0 +1,29 @@
+#pragma once
+
+#include <SDL.h>
+
+namespace rt {
+
+// One borderless, always-on-top top-level window with a plain framebuffer.
+// Created hidden.
+class SdlWindow {
+ public:
+  SdlWindow(const char* title, const SDL_Rect& placement);
+  ~SdlWindow();
+  SdlWindow(const SdlWindow&) = delete;
+  SdlWindow& operator=(const SdlWindow&) = delete;
+
+  SDL_Window* Handle() const { return window_; }
+  Uint32 Id() const { return SDL_GetWindowID(window_); }
+  bool Shown() const { return (SDL_GetWindowFlags(window_) & SDL_WINDOW_SHOWN) != 0; }
+
+  // The pixels to draw into, valid until the window is resized.
+  SDL_Surface* Surface();
+  // Puts what was drawn on the screen.
+  void Update();
+
+ private:
+  SDL_Window* window_;
+};
+
+}  // namespace rt
