@@ -49,6 +49,8 @@ void VirtualBackend::InputAt(std::int64_t t, std::string text) { answers_.push_b
 
 void VirtualBackend::StopAt(std::int64_t t) { stop_ = t; }
 
+void VirtualBackend::StopAfter(std::int64_t t) { stop_after_ = std::min(t, stop_after_.value_or(t)); }
+
 void VirtualBackend::CallAt(std::int64_t t, std::function<void()> action) {
   Event event;
   event.kind = Event::Kind::Call;
@@ -94,12 +96,18 @@ std::int64_t VirtualBackend::NextWake() const {
   if (!events_.empty()) next = events_.begin()->first;
   if (input_box_ && !answers_.empty()) next = std::min(next, answers_.front().time);
   if (stop_) next = std::min(next, *stop_);
+  if (stop_after_) next = std::min(next, *stop_after_ + 1);
   return next;
 }
 
 void VirtualBackend::WaitUntil(std::int64_t deadline) {
   if (deadline <= now_) return;
   const std::int64_t wake = std::min(deadline, NextWake());
+  if (stop_after_ && wake > *stop_after_) {
+    now_ = std::max(now_, *stop_after_);
+    stop_reached_ = true;
+    End();
+  }
   // Nothing can ever happen again: the run is over.
   if (wake == kNoDeadline) {
     stop_reached_ = true;

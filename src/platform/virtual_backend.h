@@ -28,6 +28,9 @@ class VirtualBackend final : public Backend {
   void InputAt(std::int64_t t, std::string text);
   // The run ends when the clock reaches t.
   void StopAt(std::int64_t t);
+  // The run ends at t once everything that happens at t has happened: when
+  // the clock would move past it.
+  void StopAfter(std::int64_t t);
   // The clock stops at t and `action` runs there, in order with the input of
   // that time (a replay's state dump). It may call End().
   void CallAt(std::int64_t t, std::function<void()> action);
@@ -92,6 +95,7 @@ class VirtualBackend final : public Backend {
   std::multimap<std::int64_t, Event> events_;
   std::deque<Answer> answers_;
   std::optional<std::int64_t> stop_;
+  std::optional<std::int64_t> stop_after_;
   bool stop_reached_ = false;
   std::optional<InputBoxRequest> input_box_;
   int scale_ = 1;

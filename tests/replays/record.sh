@@ -1,0 +1,20 @@
+#!/usr/bin/env bash
+# Writes the stored trace of each replay script anew, after an intended change.
+# Usage: record.sh SCRIPT...   (the runner: $TANK_REPLAY, else build/tools/tank-battle-replay)
+set -euo pipefail
+root=$(cd "$(dirname "$0")/../.." && pwd)
+runner=${TANK_REPLAY:-$root/build/tools/tank-battle-replay}
+if [ $# -eq 0 ]; then
+  echo "usage: record.sh SCRIPT..." >&2
+  exit 2
+fi
+if [ ! -x "$runner" ]; then
+  echo "record.sh: no runner at $runner; build it or set TANK_REPLAY" >&2
+  exit 2
+fi
+for script in "$@"; do
+  trace=${script%.script}.trace
+  "$runner" "$script" >"$trace.new"
+  mv "$trace.new" "$trace"
+  echo "wrote $trace"
+done

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <ostream>
+#include <string>
+
+#include "battle/battle_tables.h"
+#include "platform/observer.h"
+#include "platform/virtual_backend.h"
+
+namespace replay {
+
+// Prints one line, "T words...", for each thing a player would notice, by
+// comparing the game's state with what it was at the previous look.
+class Trace final : public rt::Observer {
+ public:
+  Trace(std::ostream& out, const rt::VirtualBackend& backend);
+
+  // The whole state as one JSON line.
+  void Dump();
+
+  void AfterDoEvents() override { CatchUp(); }
+  void WindowChanged(const rt::Form& form) override;
+  void InputBoxOpened(const std::string& prompt, const std::string& title) override;
+  void InputBoxAnswered(const std::string& text) override;
+  void FileSaved(const std::string& what, bool ok) override;
+  void ProgramEnded() override;
+
+ private:
+  struct Seen {
+    std::int16_t score = 0, life = 0, stage = 0;
+    std::array<bool, kCountedTankRows> tank_on{};
+    std::optional<std::string> banner;
+  };
+
+  // Reports every change since the previous look, so that lines keep the
+  // order in which things happened.
+  void CatchUp();
+  void Print(const std::string& words);
+
+  std::ostream& out_;
+  const rt::VirtualBackend& backend_;
+  Seen seen_;
+};
+
+}  // namespace replay
