@@ -24,7 +24,8 @@ std::string_view StateWord(rt::FormState state) {
 
 const std::string* ShownBanner() {
   const MainFrm& frm = MainFrm::Instance();
-  if (!frm.IsShown() || !frm.TextLbl.Visible) return nullptr;
+  // The label's own switch: a window that goes away takes no banner down with it.
+  if (!frm.TextLbl.Visible) return nullptr;
   return &frm.TextLbl.Caption.get();
 }
 

@@ -11,7 +11,7 @@ namespace replay {
 rt::FormState WindowState(std::string_view name);
 std::string_view StateWord(rt::FormState state);
 
-// The caption of the game window's banner while the player can see it, else nullptr.
+// The caption of the game window's banner while it is switched on, else nullptr.
 const std::string* ShownBanner();
 
 }  // namespace replay
