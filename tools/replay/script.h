@@ -9,6 +9,17 @@
 
 #include "platform/virtual_backend.h"
 
+// A replay script: one command a line, `#` to the end of a line is a
+// comment, blank lines are skipped, times are virtual milliseconds.
+//   seed N
+//   at T key down|up Up|Down|Left|Right|Space
+//   at T press KEY                      down at T, up 80 ms later
+//   at T mouse down|up|move left|right|middle MainFrm|Dialog X Y   (twips)
+//   at T click WINDOW X Y
+//   at T input TEXT                     the rest of the line, blanks inside kept
+//   at T input cancel
+//   at T dump
+//   at T stop
 namespace replay {
 
 struct KeyCommand {
