@@ -16,6 +16,7 @@
 #include "platform/sdl_input_box.h"
 #include "platform/sdl_session.h"
 #include "platform/sdl_user_folder.h"
+#include "platform/sdl_x11.h"
 
 namespace rt {
 namespace {
@@ -78,6 +79,14 @@ class SdlBackend final : public Backend {
       const std::int64_t remaining = deadline - Now();
       if (remaining <= 0) return;
       timeout = static_cast<int>(std::min<std::int64_t>(remaining, INT_MAX));
+    }
+    // SDL's own wait reads the X connection several times over on every
+    // call, which the title menu's millisecond waits make costly. The input
+    // method talks to SDL outside that connection, so typing waits SDL's way.
+    if (session_.OnX11() && !SDL_IsTextInputActive()) {
+      if (SDL_Window* window = windows_.AnyWindow()) {
+        if (const auto x11 = X11WindowOf(window)) return WaitForX11Input(x11->display, timeout);
+      }
     }
     // The event that ends the wait is kept for the next poll, in its place.
     SDL_Event event;

@@ -84,4 +84,11 @@ Form* FormWindows::FormOf(Uint32 window_id) const {
   return nullptr;
 }
 
+SDL_Window* FormWindows::AnyWindow() const {
+  for (const auto& [form, entry] : entries_) {
+    if (entry.window) return entry.window->Handle();
+  }
+  return nullptr;
+}
+
 }  // namespace rt

@@ -31,6 +31,8 @@ class FormWindows {
   void SetRoundRegion(const Form& form, int width, int height, int corner);
   // The form whose window this is, if it is still one of the program's.
   Form* FormOf(Uint32 window_id) const;
+  // Some window of the program's, or none yet.
+  SDL_Window* AnyWindow() const;
 
  private:
   struct Region {

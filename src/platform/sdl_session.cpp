@@ -19,8 +19,14 @@ SdlSession::SdlSession() {
   SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   // A small windowed game has no business keeping the screen awake.
   SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
-  // Desktop windows only, unless the user asks for another driver.
-  SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "x11,wayland", SDL_HINT_DEFAULT);
+  // SDL would turn Ctrl+C and SIGTERM into a quit event, which the game has
+  // no use for; let them end the program as usual.
+  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+  // Desktop windows only, unless the user asks for another driver. Wayland
+  // only where a session names it: trying it elsewhere prints its own
+  // complaints.
+  SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, SDL_getenv("WAYLAND_DISPLAY") ? "x11,wayland" : "x11",
+                          SDL_HINT_DEFAULT);
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
     throw FatalError(std::string("cannot open a display (") + SDL_GetError() +
                      "); run it on an X11 or Wayland desktop");

@@ -1,11 +1,12 @@
 #include "platform/sdl_shape.h"
 
-#include <SDL_syswm.h>
 #include <X11/extensions/shape.h>
 
 #include <algorithm>
 #include <cmath>
 #include <vector>
+
+#include "platform/sdl_x11.h"
 
 namespace rt {
 namespace {
@@ -39,17 +40,15 @@ std::vector<XRectangle> RoundRectBands(int width, int height, int corner) {
 }  // namespace
 
 void ShapeToRoundRect(SDL_Window* window, int width, int height, int corner) {
-  SDL_SysWMinfo info;
-  SDL_VERSION(&info.version);
-  if (!SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11) return;
-  Display* display = info.info.x11.display;
+  const std::optional<X11Window> x11 = X11WindowOf(window);
+  if (!x11) return;
   int event_base = 0, error_base = 0;
-  if (!XShapeQueryExtension(display, &event_base, &error_base)) return;
+  if (!XShapeQueryExtension(x11->display, &event_base, &error_base)) return;
   std::vector<XRectangle> bands = RoundRectBands(width, height, corner);
   // The bounding shape also bounds where the window takes the mouse.
-  XShapeCombineRectangles(display, info.info.x11.window, ShapeBounding, 0, 0, bands.data(),
+  XShapeCombineRectangles(x11->display, x11->window, ShapeBounding, 0, 0, bands.data(),
                           static_cast<int>(bands.size()), ShapeSet, YXBanded);
-  XFlush(display);
+  XFlush(x11->display);
 }
 
 }  // namespace rt

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <SDL.h>
+#include <SDL_syswm.h>
+
+#include <optional>
+
+namespace rt {
+
+struct X11Window {
+  Display* display;
+  ::Window window;
+};
+
+// The X connection and window behind an SDL window; nothing off X11.
+std::optional<X11Window> X11WindowOf(SDL_Window* window);
+
+// Sleeps until the X server has something to say, or `timeout_ms` passes
+// (-1: no limit). Returns at once when events are already waiting.
+void WaitForX11Input(Display* display, int timeout_ms);
+
+}  // namespace rt
