@@ -16,7 +16,9 @@ Date LocalToday() {
 std::string LocalShortDate(Date date) {
   static const char* const format = [] {
     const char* locale = std::setlocale(LC_TIME, "");
-    const bool plain = !locale || std::strcmp(locale, "C") == 0 || std::strcmp(locale, "POSIX") == 0;
+    // "C", "POSIX" and "C.UTF-8" name no date form of their own.
+    const bool plain = !locale || std::strcmp(locale, "C") == 0 || std::strncmp(locale, "C.", 2) == 0 ||
+                       std::strcmp(locale, "POSIX") == 0;
     return plain ? "%Y/%m/%d" : "%x";
   }();
   std::tm day{};
