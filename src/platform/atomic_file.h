@@ -12,7 +12,7 @@
 namespace rt {
 
 // The system calls a file replacement makes, one method each, so that a test can make
-// any one of them fail. Each returns what the call of the same name returns.
+// any one of them fail. Each returns what the system call it wraps returns.
 class FileCalls {
  public:
   virtual ~FileCalls() = default;
