@@ -14,8 +14,9 @@ struct Registry {
   std::map<const Form*, std::uint64_t> presented;
 };
 
+// Never destroyed: forms that outlive the program's run unregister at exit.
 Registry& Get() {
-  static Registry registry;
+  static Registry& registry = *new Registry;
   return registry;
 }
 

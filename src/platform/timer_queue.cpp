@@ -8,8 +8,9 @@
 
 namespace rt {
 
+// Never destroyed: timers of forms that outlive the program's run unregister at exit.
 std::vector<Timer*>& TimerQueue::All() {
-  static std::vector<Timer*> timers;
+  static std::vector<Timer*>& timers = *new std::vector<Timer*>;
   return timers;
 }
 

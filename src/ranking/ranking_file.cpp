@@ -78,7 +78,7 @@ void RankingSave() {
   bool saved = false;
   if (file.error) {
     // Writing over a file that could not be read would lose what it holds.
-    Report("cannot read " + path.string() + " (" + *file.error + "), so it is not overwritten");
+    Report(*file.error + ", so it is not overwritten");
   } else {
     rt::Profile profile = file.profile;
     for (int f = 0; f < kFields; ++f) {
