@@ -1,0 +1,139 @@
+#include <fstream>
+#include <iterator>
+#include <vector>
+
+#include "game_fixture.h"
+
+namespace {
+
+struct ScreenPoint {
+  int x, y;  // screen pixels
+};
+
+struct DragCase {
+  const char* what;
+  int scale;
+  int buttons;  // held while moving
+  ScreenPoint press;
+  std::vector<ScreenPoint> moves;
+  double left, top;  // the window afterwards, twips
+  friend void PrintTo(const DragCase& c, std::ostream* os) { *os << c.what; }
+};
+
+class CaptionDragTest : public GameTest, public ::testing::WithParamInterface<DragCase> {};
+
+// The mouse moves over the screen; the strip hears it in twips of the window
+// wherever the window stands at that moment.
+TEST_P(CaptionDragTest, FollowsTheLeftButtonOnly) {
+  const DragCase& c = GetParam();
+  backend.SetScale(c.scale);
+  Run([&](MainFrm& frm) {
+    const double twips_per_pixel = 15.0 / c.scale;
+    frm.Left = 1500;
+    frm.Top = 1500;
+    auto client = [&](ScreenPoint p, float& x, float& y) {
+      x = static_cast<float>((p.x - frm.Left / twips_per_pixel) * twips_per_pixel);
+      y = static_cast<float>((p.y - frm.Top / twips_per_pixel) * twips_per_pixel);
+    };
+    float x = 0, y = 0;
+    client(c.press, x, y);
+    frm.Frame.CaptionLbl_MouseDown(c.buttons, 0, x, y);
+    for (ScreenPoint move : c.moves) {
+      client(move, x, y);
+      frm.Frame.CaptionLbl_MouseMove(c.buttons, 0, x, y);
+    }
+    EXPECT_DOUBLE_EQ(frm.Left, c.left) << c.what;
+    EXPECT_DOUBLE_EQ(frm.Top, c.top) << c.what;
+    EXPECT_EQ(API定義::DragPoint.X, c.buttons == 1 ? c.moves.back().x : c.press.x) << "a press of any button records it";
+  });
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Drags, CaptionDragTest,
+    ::testing::Values(DragCase{"left, scale 1", 1, 1, {150, 110}, {{160, 115}, {140, 130}}, 1350, 1800},
+                      DragCase{"left, scale 2", 2, 1, {250, 210}, {{261, 215}, {241, 230}}, 1432.5, 1650},
+                      DragCase{"right", 1, 2, {150, 110}, {{160, 115}}, 1500, 1500},
+                      DragCase{"middle", 2, 4, {250, 210}, {{261, 215}}, 1500, 1500},
+                      DragCase{"left and right", 1, 3, {150, 110}, {{160, 115}}, 1500, 1500}));
+
+TEST_F(GameTest, TwoButtonsHeldThroughTheRuntimeDoNotDrag) {
+  backend.MouseAt(10, rt::VirtualBackend::MouseAction::Down, 1, "MainFrm", 1500, 150);
+  backend.MouseAt(20, rt::VirtualBackend::MouseAction::Down, 2, "MainFrm", 1500, 150);
+  backend.MouseAt(30, rt::VirtualBackend::MouseAction::Move, 0, "MainFrm", 1800, 300);
+  backend.MouseAt(40, rt::VirtualBackend::MouseAction::Up, 2, "MainFrm", 1800, 300);
+  backend.MouseAt(50, rt::VirtualBackend::MouseAction::Move, 0, "MainFrm", 1950, 450);
+  backend.StopAt(100);
+  double left_with_two_buttons = -1;
+  Run([&](MainFrm& frm) {
+    frm.TextShow(3);
+    rt::Timer look{35, [&] { left_with_two_buttons = frm.Left; }};
+    for (;;) {
+      rt::DoEvents();
+      rt::IdleUntil(rt::kNoDeadline);
+    }
+  });
+  const MainFrm& frm = MainFrm::Instance();
+  EXPECT_DOUBLE_EQ(left_with_two_buttons, 0);
+  // Once the right button is up, the left alone drags from the last press.
+  EXPECT_DOUBLE_EQ(frm.Left, 15 * (130 - 100));
+  EXPECT_DOUBLE_EQ(frm.Top, 15 * (30 - 10));
+}
+
+TEST_F(GameTest, BothWindowsAreRoundedAndRaisedAtTheirScale) {
+  backend.SetScale(2);
+  backend.ClickAt(100, "Dialog", 4700, 5900);
+  Run([](MainFrm&) {
+    API定義::MenuSelect = 1;
+    Dialog::Instance().ShowModal();
+  });
+  const auto game = backend.RegionOf("MainFrm");
+  const auto ranking = backend.RegionOf("Dialog");
+  ASSERT_TRUE(game && ranking);
+  EXPECT_EQ(game->width_px, 1314);
+  EXPECT_EQ(game->height_px, 1048);
+  EXPECT_EQ(game->corner_px, 30);
+  EXPECT_EQ(ranking->width_px, 952);
+  EXPECT_EQ(ranking->height_px, 880);
+  EXPECT_TRUE(backend.IsTopmost("MainFrm"));
+  EXPECT_TRUE(backend.IsTopmost("Dialog"));
+}
+
+TEST_F(GameTest, CloseButtonLooksPressedWhileHeldAndClosesOnlyOnAClick) {
+  bool pressed_look = false;
+  bool released_look = false;
+  backend.MouseAt(10, rt::VirtualBackend::MouseAction::Down, 2, "MainFrm", 9600, 100);
+  backend.MouseAt(30, rt::VirtualBackend::MouseAction::Move, 0, "MainFrm", 5000, 3000);
+  backend.MouseAt(40, rt::VirtualBackend::MouseAction::Up, 2, "MainFrm", 5000, 3000);
+  backend.MouseAt(60, rt::VirtualBackend::MouseAction::Down, 1, "MainFrm", 9600, 100);
+  backend.MouseAt(70, rt::VirtualBackend::MouseAction::Up, 1, "MainFrm", 9600, 100);
+  std::filesystem::path save = Folder() / "save.ini";
+  std::ofstream(save) << "[Name]\r\nName1=Ann\r\n";
+  const int status = Run([&](MainFrm& frm) {
+    rt::Timer look{5, [&] {
+      const rt::Picture shown = frm.Frame.BatsuImg.Picture;
+      if (rt::Clock() == 20) pressed_look = shown == frm.Frame.Batsu2Img.Picture.get();
+      if (rt::Clock() == 50) released_look = shown == frm.Frame.Batsu1Img.Picture.get() && frm.IsShown();
+    }};
+    frm.GameStart();
+    frm.MainLoop();
+  });
+  EXPECT_EQ(status, 0);
+  EXPECT_TRUE(pressed_look);
+  EXPECT_TRUE(released_look);
+  EXPECT_EQ(MainFrm::Instance().State(), rt::FormState::Unloaded);
+  std::ifstream in(save, std::ios::binary);
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "[Name]\r\nName1=Ann\r\n") << "nothing saved";
+}
+
+TEST_F(GameTest, TheRankingWindowsCloseButtonIsItsEndButton) {
+  backend.ClickAt(100, "Dialog", 6900, 100);
+  Run([](MainFrm&) {
+    API定義::MenuSelect = 0;
+    Dialog::Instance().ShowModal();
+  });
+  EXPECT_EQ(API定義::EndFlag, 1);
+  EXPECT_EQ(Dialog::Instance().State(), rt::FormState::Unloaded);
+  EXPECT_TRUE(MainFrm::Instance().IsShown());
+}
+
+}  // namespace
