@@ -66,7 +66,9 @@ TEST_F(GameTest, TwoButtonsHeldThroughTheRuntimeDoNotDrag) {
   double left_with_two_buttons = -1;
   Run([&](MainFrm& frm) {
     frm.TextShow(3);
-    rt::Timer look{35, [&] { left_with_two_buttons = frm.Left; }};
+    rt::Timer look{35, [&] {
+      if (left_with_two_buttons < 0) left_with_two_buttons = frm.Left;
+    }};
     for (;;) {
       rt::DoEvents();
       rt::IdleUntil(rt::kNoDeadline);
