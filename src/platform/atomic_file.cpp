@@ -38,7 +38,8 @@ path TemporaryName(const path& file) {
       "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
   thread_local std::mt19937 generator{std::random_device{}()};
   std::uniform_int_distribution<std::size_t> pick(0, kLetters.size() - 1);
-  std::string name = "." + file.filename().string() + ".";
+  std::string name(1, '.');
+  name.append(file.filename().string()).push_back('.');
   for (int i = 0; i < 6; ++i) name += kLetters[pick(generator)];
   return file.parent_path() / name;
 }

@@ -179,7 +179,8 @@ std::optional<std::string> Profile::Get(std::string_view section, std::string_vi
 }
 
 void Profile::Set(std::string_view section, std::string_view key, std::string_view value) {
-  const std::string header = "[" + std::string(section) + "]";
+  std::string header(1, '[');
+  header.append(section).push_back(']');
   RequireReadableName(section, LineKind::kSection, header);
   std::string line = std::string(key) + "=";
   RequireReadableName(key, LineKind::kKey, line);

@@ -64,7 +64,12 @@ void DoEvents() {
 }
 
 void IdleUntil(std::int64_t deadline) {
+#ifdef TANK_BUSY_WAIT
+  // The baseline the benchmarks compare with: poll again at once.
+  (void)deadline;
+#else
   CurrentBackend().WaitUntil(std::min(deadline, TimerQueue::NextDue()));
+#endif
 }
 
 void End() { throw ProgramEnd{}; }
