@@ -161,16 +161,17 @@ class SdlBackend final : public Backend {
     if (!box_) DispatchMouse(event, *form, sink);
   }
 
+  // A press or release is placed where it happened, in the window.
   void DispatchMouse(const SDL_Event& event, Form& form, EventSink& sink) {
     if (event.type == SDL_MOUSEMOTION) {
-      const SDL_FPoint at = ClientTwips(form, event.motion.x, event.motion.y);
+      const SDL_FPoint at = Twips(MotionInClient(form, event.motion));
       sink.MouseMove(form, at.x, at.y);
       return;
     }
     if (event.type != SDL_MOUSEBUTTONDOWN && event.type != SDL_MOUSEBUTTONUP) return;
     const auto button = ButtonOf(event.button.button);
     if (!button) return;
-    const SDL_FPoint at = ClientTwips(form, event.button.x, event.button.y);
+    const SDL_FPoint at = Twips({event.button.x, event.button.y});
     if (event.type == SDL_MOUSEBUTTONDOWN) {
       sink.MouseDown(form, *button, at.x, at.y);
     } else {
@@ -178,18 +179,20 @@ class SdlBackend final : public Backend {
     }
   }
 
-  // The mouse in twips of the form's client area. On X11 the window moves
-  // asynchronously while it is dragged, and coordinates relative to it lag
-  // behind; the pointer's screen position less the window's position as last
-  // set stays true, and is what ClientToScreen gives back.
-  SDL_FPoint ClientTwips(const Form& form, int x, int y) const {
-    if (session_.OnX11()) {
-      SDL_GetGlobalMouseState(&x, &y);
-      x -= ScreenPixels(form.Left, scale_);
-      y -= ScreenPixels(form.Top, scale_);
-    }
+  // On X11 a dragged window moves asynchronously and motion relative to it
+  // lags behind, so the window would shake. The pointer's screen position
+  // less the window's position as last set stays true, and is what
+  // ClientToScreen gives back.
+  SDL_Point MotionInClient(const Form& form, const SDL_MouseMotionEvent& motion) const {
+    if (!session_.OnX11()) return {motion.x, motion.y};
+    SDL_Point pointer;
+    SDL_GetGlobalMouseState(&pointer.x, &pointer.y);
+    return {pointer.x - ScreenPixels(form.Left, scale_), pointer.y - ScreenPixels(form.Top, scale_)};
+  }
+
+  SDL_FPoint Twips(SDL_Point client) const {
     const float twips_per_pixel = 15.0f / static_cast<float>(scale_);
-    return {static_cast<float>(x) * twips_per_pixel, static_cast<float>(y) * twips_per_pixel};
+    return {static_cast<float>(client.x) * twips_per_pixel, static_cast<float>(client.y) * twips_per_pixel};
   }
 
   SdlSession session_;
