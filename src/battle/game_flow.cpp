@@ -63,14 +63,7 @@ void MainFrm::MainLoop() {
       if (TankData[static_cast<std::size_t>(row)].flag == 1) cleared = false;
     }
     if (cleared) {
-      for (int j = 0; j <= 2; ++j) {
-        PlayerShotData[static_cast<std::size_t>(j)].flag = false;
-        BallImg[j].Visible = false;
-      }
-      for (int k = 0; k <= 100; ++k) {
-        EnemyShotData[static_cast<std::size_t>(k)].flag = false;
-        EnBallImg[k].Visible = false;
-      }
+      FreeEveryShell();
       NextStage();
     }
     if (Life != 0) {

@@ -14,14 +14,7 @@ void MainFrm::GameOver() {
   PicDel(CellNum);
   CaptionRefresh();
   BakuhaImg.Visible = true;
-  for (int i = 0; i <= 100; ++i) {
-    EnemyShotData[static_cast<std::size_t>(i)].flag = false;
-    EnBallImg[i].Visible = false;
-  }
-  for (int i = 0; i <= 2; ++i) {
-    PlayerShotData[static_cast<std::size_t>(i)].flag = false;
-    BallImg[i].Visible = false;
-  }
+  FreeEveryShell();
   API定義::TimeWait(2000);
   BakuhaImg.Visible = false;
   TextShow(2);  // starts both timers again when it ends

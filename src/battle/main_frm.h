@@ -99,6 +99,8 @@ class MainFrm final : public rt::Form {
   void PlayerFire();
   void EnemyFire(const TankRow& tank);
   const rt::Image* EnemyPicture(int kind, Direction facing) const;
-  bool FlyShell(ShotRow& shot, rt::Image& image);
+  void FlyShell(ShotRow& shot, rt::Image& image);
+  void BlowUp(ShotRow& shot, rt::Image& image);
+  void FreeEveryShell();
   void GameOver();
 };

@@ -22,7 +22,7 @@ void Step(ShotRow& shot) {
 // Moves the shell a cell and draws it there. The test is on the picture's
 // place in the window, so a shell going down is still drawn once at row 15,
 // below the board, and removed at row 16.
-bool MainFrm::FlyShell(ShotRow& shot, rt::Image& image) {
+void MainFrm::FlyShell(ShotRow& shot, rt::Image& image) {
   Step(shot);
   image.Left = shot.X * CellSize + 60;
   image.Top = shot.Y * CellSize + 360;
@@ -30,9 +30,27 @@ bool MainFrm::FlyShell(ShotRow& shot, rt::Image& image) {
   if (image.Left < 0 || image.Left >= ScaleWidth() - 2415 || image.Top < 0 || image.Top >= ScaleHeight()) {
     shot.flag = false;
     image.Visible = false;
-    return false;
   }
-  return true;
+}
+
+// The explosion takes the shell's place on its cell.
+void MainFrm::BlowUp(ShotRow& shot, rt::Image& image) {
+  BakuhaImg.Left = shot.X * CellSize + 60;
+  BakuhaImg.Top = shot.Y * CellSize + 360;
+  BakuhaImg.Visible = true;
+  shot.flag = false;
+  image.Visible = false;
+}
+
+void MainFrm::FreeEveryShell() {
+  for (int i = 0; i <= 100; ++i) {
+    EnemyShotData[static_cast<std::size_t>(i)].flag = false;
+    EnBallImg[i].Visible = false;
+  }
+  for (int i = 0; i <= 2; ++i) {
+    PlayerShotData[static_cast<std::size_t>(i)].flag = false;
+    BallImg[i].Visible = false;
+  }
 }
 
 void MainFrm::Timer1_Timer() {
@@ -47,11 +65,7 @@ void MainFrm::Timer1_Timer() {
     for (int t = 1; t <= 100; ++t) {
       TankRow& tank = TankData[static_cast<std::size_t>(t)];
       if (tank.flag != 1 || tank.X != shot.X || tank.Y != shot.Y) continue;
-      BakuhaImg.Left = shot.X * CellSize + 60;
-      BakuhaImg.Top = shot.Y * CellSize + 360;
-      BakuhaImg.Visible = true;
-      shot.flag = false;
-      BallImg[i].Visible = false;
+      BlowUp(shot, BallImg[i]);
       tank.flag = 0;
       XY_to_Num(tank.X, tank.Y);
       PicDel(CellNum);
@@ -71,11 +85,7 @@ void MainFrm::Timer1_Timer() {
     // The player's on-board flag is not asked: after a game over its last
     // cell can still be hit.
     if (shot.X != TankData[0].X || shot.Y != TankData[0].Y) continue;
-    BakuhaImg.Left = shot.X * CellSize + 60;
-    BakuhaImg.Top = shot.Y * CellSize + 360;
-    BakuhaImg.Visible = true;
-    shot.flag = false;
-    EnBallImg[i].Visible = false;
+    BlowUp(shot, EnBallImg[i]);
     API定義::TimeWait(100);
     BakuhaImg.Visible = false;
     AddSaturating(Score, -30);
