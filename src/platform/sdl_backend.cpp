@@ -11,12 +11,14 @@
 #include "platform/form.h"
 #include "platform/key_state.h"
 #include "platform/sdl_calendar.h"
+#include "platform/sdl_controllers.h"
 #include "platform/sdl_display.h"
 #include "platform/sdl_form_windows.h"
 #include "platform/sdl_input_box.h"
 #include "platform/sdl_session.h"
 #include "platform/sdl_user_folder.h"
 #include "platform/sdl_x11.h"
+#include "platform/window_scale.h"
 
 namespace rt {
 namespace {
@@ -60,9 +62,11 @@ Uint32 WindowOf(const SDL_Event& event) {
   }
 }
 
+int ScaleForGame(const SDL_Rect& screen) { return ScaleToFit(screen.w, screen.h, kGameWidthPx, kGameHeightPx); }
+
 class SdlBackend final : public Backend {
  public:
-  SdlBackend() : scale_(ScaleToFit(UsableScreen(), kGameWidthPx, kGameHeightPx)), windows_(scale_) {}
+  SdlBackend() : scale_(ScaleForGame(UsableScreen())), windows_(scale_) {}
 
   std::int64_t Now() override { return static_cast<std::int64_t>(SDL_GetTicks64()); }
 
@@ -139,6 +143,7 @@ class SdlBackend final : public Backend {
 
   void Dispatch(const SDL_Event& event, EventSink& sink) {
     if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) sink.FocusLost();
+    if (controllers_.Handle(event, sink, KeysReachGame())) return;
     const Uint32 window = WindowOf(event);
     if (box_ && window == box_->WindowId()) {
       box_->Handle(event);
@@ -159,6 +164,13 @@ class SdlBackend final : public Backend {
       return;
     }
     if (!box_) DispatchMouse(event, *form, sink);
+  }
+
+  // Where typed keys would go to the game: a window of ours has the focus
+  // and it is not the name box.
+  bool KeysReachGame() const {
+    SDL_Window* focus = SDL_GetKeyboardFocus();
+    return focus && !(box_ && SDL_GetWindowID(focus) == box_->WindowId());
   }
 
   // A press or release is placed where it happened, in the window.
@@ -196,6 +208,7 @@ class SdlBackend final : public Backend {
   }
 
   SdlSession session_;
+  SdlControllers controllers_;
   int scale_;
   FormWindows windows_;
   std::unique_ptr<SdlInputBox> box_;

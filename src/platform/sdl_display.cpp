@@ -12,12 +12,6 @@ SDL_Rect UsableScreen() {
   return {0, 0, 0, 0};
 }
 
-int ScaleToFit(const SDL_Rect& screen, int width, int height) {
-  const int by_height = screen.h * 3 / 4 / height;
-  const int by_width = screen.w / width;
-  return std::max(1, std::min(by_height, by_width));
-}
-
 SDL_Point CentredOn(const SDL_Rect& screen, int width, int height) {
   return {screen.x + std::max(0, (screen.w - width) / 2), screen.y + std::max(0, (screen.h - height) / 2)};
 }

@@ -31,6 +31,8 @@ SdlSession::SdlSession() {
     throw FatalError(std::string("cannot open a display (") + SDL_GetError() +
                      "); run it on an X11 or Wayland desktop");
   }
+  // Controllers are a bonus: without them the keyboard still plays.
+  SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER);
   // Typed text is wanted only while the name box is open.
   SDL_StopTextInput();
   const char* driver = SDL_GetCurrentVideoDriver();

@@ -2,8 +2,8 @@
 
 namespace rt {
 
-// SDL's video subsystem for the life of the program. Throws FatalError when
-// there is no display to open.
+// SDL's video and game controller subsystems for the life of the program.
+// Throws FatalError when there is no display to open.
 class SdlSession {
  public:
   SdlSession();

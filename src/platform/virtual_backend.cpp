@@ -28,6 +28,24 @@ void VirtualBackend::PressAt(std::int64_t t, int vk) {
   KeyUpAt(t + 80, vk);
 }
 
+void VirtualBackend::ControllerButtonAt(std::int64_t t, PadButton button, bool down, int controller) {
+  Event event;
+  event.kind = Event::Kind::PadButton;
+  event.code = static_cast<int>(button);
+  event.controller = controller;
+  event.value = down ? 1 : 0;
+  events_.emplace(t, std::move(event));
+}
+
+void VirtualBackend::ControllerAxisAt(std::int64_t t, PadAxis axis, int value, int controller) {
+  Event event;
+  event.kind = Event::Kind::PadAxis;
+  event.code = static_cast<int>(axis);
+  event.controller = controller;
+  event.value = value;
+  events_.emplace(t, std::move(event));
+}
+
 void VirtualBackend::MouseAt(std::int64_t t, MouseAction action, int button, const std::string& form, float x,
                              float y) {
   Event event;
@@ -86,6 +104,12 @@ void VirtualBackend::Poll(EventSink& sink) {
         if (event.mouse == MouseAction::Move) sink.MouseMove(*form, event.x, event.y);
         break;
       }
+      case Event::Kind::PadButton:
+        SendKeys(controllers_.Button(event.controller, static_cast<PadButton>(event.code), event.value != 0), sink);
+        break;
+      case Event::Kind::PadAxis:
+        SendKeys(controllers_.Axis(event.controller, static_cast<PadAxis>(event.code), event.value), sink);
+        break;
       case Event::Kind::Call: event.action(); break;
     }
   }

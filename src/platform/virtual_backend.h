@@ -9,6 +9,7 @@
 #include <string>
 
 #include "platform/backend.h"
+#include "platform/controller_keys.h"
 
 namespace rt {
 
@@ -21,6 +22,9 @@ class VirtualBackend final : public Backend {
   void KeyDownAt(std::int64_t t, int vk);
   void KeyUpAt(std::int64_t t, int vk);
   void PressAt(std::int64_t t, int vk);  // down, and up 80 ms later
+  // Controller input, turned into keys as the SDL back end turns it.
+  void ControllerButtonAt(std::int64_t t, PadButton button, bool down, int controller = 0);
+  void ControllerAxisAt(std::int64_t t, PadAxis axis, int value, int controller = 0);
   // x and y in twips of the named form's client area.
   void MouseAt(std::int64_t t, MouseAction action, int button, const std::string& form, float x, float y);
   void ClickAt(std::int64_t t, const std::string& form, float x, float y);
@@ -71,8 +75,10 @@ class VirtualBackend final : public Backend {
 
  private:
   struct Event {
-    enum class Kind { KeyDown, KeyUp, Mouse, Call } kind = Kind::KeyDown;
-    int code = 0;  // key or mouse button
+    enum class Kind { KeyDown, KeyUp, Mouse, PadButton, PadAxis, Call } kind = Kind::KeyDown;
+    int code = 0;  // key, mouse button, or controller button or axis
+    int controller = 0;
+    int value = 0;  // controller button down (1) or up (0), or axis position
     MouseAction mouse = MouseAction::Move;
     std::string form;
     float x = 0, y = 0;
@@ -105,6 +111,7 @@ class VirtualBackend final : public Backend {
   std::map<std::string, Region> regions_;
   std::map<std::string, bool> topmost_;
   std::uint64_t presents_ = 0;
+  ControllerKeys controllers_;
 };
 
 }  // namespace rt
