@@ -19,7 +19,9 @@ struct PadInput {
   int controller;
 };
 
-PadInput Press(PadButton button, int controller = 0) { return {PadInput::Kind::Button, static_cast<int>(button), 1, controller}; }
+PadInput Press(PadButton button, int controller = 0) {
+  return {PadInput::Kind::Button, static_cast<int>(button), 1, controller};
+}
 PadInput Release(PadButton button, int controller = 0) {
   return {PadInput::Kind::Button, static_cast<int>(button), 0, controller};
 }
@@ -53,7 +55,9 @@ TEST_P(ControllerKeysTest, TurnsControlsIntoKeyTransitions) {
     const PadInput& in = c.steps[i].input;
     std::vector<KeyTransition> got;
     switch (in.kind) {
-      case PadInput::Kind::Button: got = keys.Button(in.controller, static_cast<PadButton>(in.control), in.value != 0); break;
+      case PadInput::Kind::Button:
+        got = keys.Button(in.controller, static_cast<PadButton>(in.control), in.value != 0);
+        break;
       case PadInput::Kind::Axis: got = keys.Axis(in.controller, static_cast<PadAxis>(in.control), in.value); break;
       case PadInput::Kind::Unplug: got = keys.Remove(in.controller); break;
     }
@@ -76,7 +80,9 @@ INSTANTIATE_TEST_SUITE_P(
                          {Release(PadButton::DpadUp), {Up(VK_UP)}},
                          {Release(PadButton::A), {Up(VK_SPACE)}}}},
         TranslationCase{"a button reported down twice is one press",
-                        {{Press(PadButton::A), {Down(VK_SPACE)}}, {Press(PadButton::A), {}}, {Release(PadButton::A), {Up(VK_SPACE)}}}},
+                        {{Press(PadButton::A), {Down(VK_SPACE)}},
+                         {Press(PadButton::A), {}},
+                         {Release(PadButton::A), {Up(VK_SPACE)}}}},
         TranslationCase{"stick right: down at half travel, up only back inside the release line",
                         {{Stick(PadAxis::LeftX, kPress - 1), {}},
                          {Stick(PadAxis::LeftX, kPress), {Down(VK_RIGHT)}},
@@ -103,7 +109,8 @@ INSTANTIATE_TEST_SUITE_P(
                          {Stick(PadAxis::LeftY, 32767), {Down(VK_DOWN)}},
                          {Stick(PadAxis::LeftY, -32768), {Up(VK_DOWN), Down(VK_UP)}}}},
         TranslationCase{"across into the other side's hysteresis band only lets go",
-                        {{Stick(PadAxis::LeftX, -20000), {Down(VK_LEFT)}}, {Stick(PadAxis::LeftX, kRelease + 500), {Up(VK_LEFT)}}}},
+                        {{Stick(PadAxis::LeftX, -20000), {Down(VK_LEFT)}},
+                         {Stick(PadAxis::LeftX, kRelease + 500), {Up(VK_LEFT)}}}},
         TranslationCase{"a diagonal holds two arrows",
                         {{Stick(PadAxis::LeftX, 20000), {Down(VK_RIGHT)}},
                          {Stick(PadAxis::LeftY, 20000), {Down(VK_DOWN)}},

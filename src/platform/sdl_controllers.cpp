@@ -27,6 +27,7 @@ std::optional<PadAxis> PadAxisOf(Uint8 axis) {
 }  // namespace
 
 SdlControllers::SdlControllers() {
+  if (!SDL_WasInit(SDL_INIT_GAMECONTROLLER)) return;
   for (int index = 0; index < SDL_NumJoysticks(); ++index) Open(index);
 }
 
@@ -40,7 +41,9 @@ bool SdlControllers::Handle(const SDL_Event& event, EventSink& sink, bool focuse
   };
   switch (event.type) {
     // SDL also announces the controllers present at start-up, already open.
-    case SDL_CONTROLLERDEVICEADDED: Open(event.cdevice.which); return true;
+    case SDL_CONTROLLERDEVICEADDED:
+      Open(event.cdevice.which);
+      return true;
     case SDL_CONTROLLERDEVICEREMOVED: {
       const auto it = open_.find(event.cdevice.which);
       if (it != open_.end()) {
