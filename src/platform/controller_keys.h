@@ -24,7 +24,7 @@ struct KeyTransition {
 class ControllerKeys {
  public:
   // Past half the stick's travel a direction goes down; it comes up again
-  // only back inside 40%, so a stick resting near the edge doesn't chatter.
+  // only back inside 40%, so a stick resting near the line doesn't chatter.
   static constexpr int kPressAt = 16384;
   static constexpr int kReleaseBelow = 13107;
 
@@ -45,6 +45,7 @@ class ControllerKeys {
   std::map<int, Held> held_;
 };
 
+// Hands the transitions, in order, to the runtime as key events.
 void SendKeys(const std::vector<KeyTransition>& transitions, EventSink& sink);
 
 }  // namespace rt
