@@ -45,7 +45,7 @@ MainFrm& MainFrm::Instance() {
 
 void MainFrm::DestroyInstance() { TheInstance().reset(); }
 
-MainFrm::MainFrm() : rt::Form("MainFrm") {}
+MainFrm::MainFrm() : rt::Form("MainFrm", "Tank Battle") {}
 
 void MainFrm::Design() {
   Background = rt::LoadPicture("mainfrm_background.png");

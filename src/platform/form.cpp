@@ -29,7 +29,9 @@ void Image::LoadFrom(const Image& element0) {
   Visible = false;
 }
 
-Form::Form(std::string name) : name_(std::move(name)) { FormRegistry::Register(*this); }
+Form::Form(std::string name, std::string caption) : name_(std::move(name)), caption_(std::move(caption)) {
+  FormRegistry::Register(*this);
+}
 
 Form::~Form() { FormRegistry::Unregister(*this); }
 

@@ -16,12 +16,14 @@ enum class FormState { Unloaded, Hidden, Shown };
 // its controls in z-order (first drawn first).
 class Form : public PropertyOwner {
  public:
-  explicit Form(std::string name);
+  // `caption` is the window's title for the window manager and the taskbar.
+  Form(std::string name, std::string caption);
   Form(const Form&) = delete;
   Form& operator=(const Form&) = delete;
   virtual ~Form();
 
   const std::string& Name() const { return name_; }
+  const std::string& Caption() const { return caption_; }
   FormState State() const { return state_; }
   bool Loaded() const { return state_ != FormState::Unloaded; }
   bool IsShown() const { return state_ == FormState::Shown; }
@@ -69,6 +71,7 @@ class Form : public PropertyOwner {
   void Load();
 
   std::string name_;
+  std::string caption_;
   FormState state_ = FormState::Unloaded;
   std::vector<Control*> z_order_;
   std::uint64_t revision_ = 0;

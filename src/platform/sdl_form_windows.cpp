@@ -8,15 +8,6 @@
 #include "platform/sdl_shape.h"
 
 namespace rt {
-namespace {
-
-const char* TitleOf(const Form& form) {
-  if (form.Name() == "MainFrm") return "Tank Battle";
-  if (form.Name() == "Dialog") return "Ranking";
-  return form.Name().c_str();
-}
-
-}  // namespace
 
 int ScreenPixels(double twips, int scale) { return static_cast<int>(std::lround(twips / (15.0 / scale))); }
 
@@ -36,7 +27,7 @@ void FormWindows::Changed(const Form& form) {
   if (!entry.window) {
     if (!form.IsShown()) return;
     entry.placement = PlacementOf(form);
-    entry.window = std::make_unique<SdlWindow>(TitleOf(form), entry.placement);
+    entry.window = std::make_unique<SdlWindow>(form.Caption().c_str(), entry.placement);
     if (entry.region) ShapeToRoundRect(entry.window->Handle(), entry.region->width, entry.region->height, entry.region->corner);
   }
   Follow(entry, form);

@@ -49,7 +49,7 @@ Dialog& Dialog::Instance() {
 
 void Dialog::DestroyInstance() { TheInstance().reset(); }
 
-Dialog::Dialog() : rt::Form("Dialog") {
+Dialog::Dialog() : rt::Form("Dialog", "Ranking") {
   ReStartBtn.MouseDown = [this](int b, int s, float x, float y) { ReStartBtn_MouseDown(b, s, x, y); };
   ReStartBtn.MouseUp = [this](int b, int s, float x, float y) { ReStartBtn_MouseUp(b, s, x, y); };
   ReStartBtn.Click = [this] { ReStartBtn_Click(); };
