@@ -1,5 +1,5 @@
 # The whole game under random play for hours of virtual time, its rules
-# checked after every pump. A long run: tank_soak --seeds 1-50 --hours 2
+# checked after every pump. A long run: tank_soak --seeds 1-200 --hours 2
 add_executable(tank_soak
   ${CMAKE_CURRENT_LIST_DIR}/soak.cpp
   ${CMAKE_CURRENT_LIST_DIR}/soak_run.cpp
