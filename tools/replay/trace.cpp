@@ -1,6 +1,7 @@
 #include "replay/trace.h"
 
 #include "battle/main_frm.h"
+#include "main/module_state.h"
 #include "platform/form.h"
 #include "platform/runtime.h"
 #include "ranking/game_counters.h"
@@ -18,6 +19,7 @@ Trace::Trace(std::ostream& out, const rt::VirtualBackend& backend) : out_(out), 
   seen_.score = 設定ファイル::Score;
   seen_.life = 設定ファイル::Life;
   seen_.stage = 設定ファイル::Stage;
+  seen_.menu_select = API定義::MenuSelect;
 }
 
 void Trace::Print(const std::string& words) { out_ << rt::Clock() << ' ' << words << '\n'; }
@@ -33,6 +35,8 @@ void Trace::CatchUp() {
     if (seen_.tank_on[static_cast<std::size_t>(row)] && !on && !new_game) Print("enemy destroyed " + std::to_string(row));
     seen_.tank_on[static_cast<std::size_t>(row)] = on;
   }
+  if (API定義::MenuSelect != seen_.menu_select) Print("menu " + std::to_string(API定義::MenuSelect));
+  seen_.menu_select = API定義::MenuSelect;
   if (Life < seen_.life) Print("player hit");
   if (Score != seen_.score) Print("score " + std::to_string(Score));
   if (Life != seen_.life) Print("life " + std::to_string(Life));

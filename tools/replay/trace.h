@@ -30,7 +30,7 @@ class Trace final : public rt::Observer {
 
  private:
   struct Seen {
-    std::int16_t score = 0, life = 0, stage = 0;
+    std::int16_t score = 0, life = 0, stage = 0, menu_select = 0;
     std::array<bool, kCountedTankRows> tank_on{};
     std::optional<std::string> banner;
   };
