@@ -127,8 +127,20 @@ TEST_F(GameTest, CloseButtonLooksPressedWhileHeldAndClosesOnlyOnAClick) {
   EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "[Name]\r\nName1=Ann\r\n") << "nothing saved";
 }
 
-TEST_F(GameTest, TheRankingWindowsCloseButtonIsItsEndButton) {
-  backend.ClickAt(100, "Dialog", 6900, 100);
+struct CloseCase {
+  const char* what;
+  bool by_window_manager;
+  friend void PrintTo(const CloseCase& c, std::ostream* os) { *os << c.what; }
+};
+
+class RankingCloseTest : public GameTest, public ::testing::WithParamInterface<CloseCase> {};
+
+TEST_P(RankingCloseTest, IsItsEndButton) {
+  if (GetParam().by_window_manager) {
+    backend.CloseRequestAt(100, "Dialog");
+  } else {
+    backend.ClickAt(100, "Dialog", 6900, 100);
+  }
   Run([](MainFrm&) {
     API定義::MenuSelect = 0;
     Dialog::Instance().ShowModal();
@@ -136,6 +148,20 @@ TEST_F(GameTest, TheRankingWindowsCloseButtonIsItsEndButton) {
   EXPECT_EQ(API定義::EndFlag, 1);
   EXPECT_EQ(Dialog::Instance().State(), rt::FormState::Unloaded);
   EXPECT_TRUE(MainFrm::Instance().IsShown());
+}
+
+INSTANTIATE_TEST_SUITE_P(Ways, RankingCloseTest,
+                         ::testing::Values(CloseCase{"close button", false}, CloseCase{"window manager", true}));
+
+TEST_F(GameTest, TheWindowManagersCloseEndsTheGameAtOnce) {
+  backend.CloseRequestAt(500, "MainFrm");
+  const int status = Run([](MainFrm& frm) {
+    frm.GameStart();
+    frm.MainLoop();
+  });
+  EXPECT_EQ(status, 0);
+  EXPECT_EQ(MainFrm::Instance().State(), rt::FormState::Unloaded);
+  EXPECT_FALSE(std::filesystem::exists(Folder() / "save.ini"));
 }
 
 }  // namespace

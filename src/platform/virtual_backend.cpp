@@ -58,6 +58,13 @@ void VirtualBackend::MouseAt(std::int64_t t, MouseAction action, int button, con
   events_.emplace(t, std::move(event));
 }
 
+void VirtualBackend::CloseRequestAt(std::int64_t t, const std::string& form) {
+  Event event;
+  event.kind = Event::Kind::Close;
+  event.form = form;
+  events_.emplace(t, std::move(event));
+}
+
 void VirtualBackend::ClickAt(std::int64_t t, const std::string& form, float x, float y) {
   MouseAt(t, MouseAction::Down, 1, form, x, y);
   MouseAt(t, MouseAction::Up, 1, form, x, y);
@@ -104,6 +111,9 @@ void VirtualBackend::Poll(EventSink& sink) {
         if (event.mouse == MouseAction::Move) sink.MouseMove(*form, event.x, event.y);
         break;
       }
+      case Event::Kind::Close:
+        if (Form* form = FindForm(event.form); form && form->IsShown()) sink.CloseRequested(*form);
+        break;
       case Event::Kind::PadButton:
         SendKeys(controllers_.Button(event.controller, static_cast<PadButton>(event.code), event.value != 0), sink);
         break;

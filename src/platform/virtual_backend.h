@@ -28,6 +28,8 @@ class VirtualBackend final : public Backend {
   // x and y in twips of the named form's client area.
   void MouseAt(std::int64_t t, MouseAction action, int button, const std::string& form, float x, float y);
   void ClickAt(std::int64_t t, const std::string& form, float x, float y);
+  // The window manager asks to close the named form (its close button, Alt+F4).
+  void CloseRequestAt(std::int64_t t, const std::string& form);
   // The answer to the input box open at t, or to the next one that opens.
   void InputAt(std::int64_t t, std::string text);
   // The run ends when the clock reaches t.
@@ -75,7 +77,7 @@ class VirtualBackend final : public Backend {
 
  private:
   struct Event {
-    enum class Kind { KeyDown, KeyUp, Mouse, PadButton, PadAxis, Call } kind = Kind::KeyDown;
+    enum class Kind { KeyDown, KeyUp, Mouse, Close, PadButton, PadAxis, Call } kind = Kind::KeyDown;
     int code = 0;  // key, mouse button, or controller button or axis
     int controller = 0;
     int value = 0;  // controller button down (1) or up (0), or axis position
