@@ -17,7 +17,7 @@ std::filesystem::path HomeFolder() {
 }  // namespace
 
 std::filesystem::path UserDataFolderPath() {
-  // The base directory specification ignores relative paths.
+  // XDG ignores a relative XDG_DATA_HOME.
   const char* data_home = std::getenv("XDG_DATA_HOME");
   std::filesystem::path base = data_home && *data_home == '/' ? std::filesystem::path(data_home)
                                                               : HomeFolder() / ".local" / "share";
