@@ -18,7 +18,10 @@ Observer* g_observer = nullptr;
 
 class Dispatcher final : public EventSink {
  public:
-  void KeyDown(int vk) override { KeyStateDown(vk); }
+  void KeyDown(int vk) override {
+    if (g_observer) g_observer->KeyArrived(vk, g_backend->Now());
+    KeyStateDown(vk);
+  }
   void KeyUp(int vk) override { KeyStateUp(vk); }
   void FocusLost() override { KeyStateReleaseAll(); }
   void MouseDown(Form& form, int button, float x, float y) override { router_.Down(form, button, x, y); }
@@ -40,6 +43,7 @@ void PresentChangedForms() {
     if (form->IsShown() && form->Revision() != FormRegistry::PresentedRevision(*form)) {
       FormRegistry::MarkPresented(*form);
       g_backend->Present(*form);
+      if (g_observer) g_observer->FormPresented(*form, g_backend->Now());
     }
   }
 }

@@ -28,6 +28,7 @@ void TimerQueue::FireDue(std::int64_t now) {
   for (std::size_t i = 0; i < All().size(); ++i) {
     Timer& timer = *All()[i];
     if (!timer.armed_ || timer.running_ || now < timer.due_) continue;
+    const std::int64_t due = timer.due_;
     timer.due_ += timer.Interval;
     if (timer.due_ <= now) timer.due_ = now + timer.Interval;
     struct Running {
@@ -35,6 +36,7 @@ void TimerQueue::FireDue(std::int64_t now) {
       explicit Running(Timer& timer) : t(timer) { t.running_ = true; }
       ~Running() { t.running_ = false; }
     } running(timer);
+    if (Observer* observer = CurrentObserver()) observer->TimerFired(timer.Interval, due, now);
     timer.handler_();
   }
 }

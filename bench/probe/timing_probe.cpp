@@ -1,0 +1,46 @@
+#include "timing_probe.h"
+
+#include "battle/main_frm.h"
+#include "platform/runtime.h"
+
+// Spins, once and for a millisecond or so, until the runtime's clock ticks
+// over: its milliseconds and the log's clock count on the same system clock,
+// so this one instant places every later millisecond in the log's time.
+void TimingProbe::NoteTickEdge() {
+  const std::int64_t before = rt::Clock();
+  std::int64_t now = before;
+  while (now == before) now = rt::Clock();
+  log_.Write("tick %.1f %lld", log_.Now(), static_cast<long long>(now));
+  edge_noted_ = true;
+}
+
+void TimingProbe::AfterDoEvents() {
+  if (!edge_noted_) NoteTickEdge();
+  const double now = log_.Now();
+  held_ = held_ || GameWatch::Exploding();
+  // A key's effect is made between two pumps: the main loop reads the key,
+  // acts, and the next pump presents it.
+  if (const auto change = watch_.Look(); change && game_presented_ >= 0) {
+    log_.Write("change %.1f %s %.1f", game_presented_, ChangeName(*change), previous_pump_);
+  }
+  game_presented_ = -1;
+  previous_pump_ = now;
+}
+
+void TimingProbe::TimerFired(int interval_ms, std::int64_t due, std::int64_t now) {
+  const double t = log_.Now();
+  const bool shell_tick = interval_ms == MainFrm::Instance().Timer1.Interval;
+  log_.Write("timer %.1f %d %lld %lld %d", t, interval_ms, static_cast<long long>(due), static_cast<long long>(now),
+             shell_tick && held_ ? 1 : 0);
+  if (shell_tick) held_ = false;
+}
+
+void TimingProbe::KeyArrived(int vk, std::int64_t now) {
+  log_.Write("key %.1f %d %lld", log_.Now(), vk, static_cast<long long>(now));
+}
+
+void TimingProbe::FormPresented(const rt::Form& form, std::int64_t now) {
+  const double t = log_.Now();
+  if (&form == &MainFrm::Instance()) game_presented_ = t;
+  log_.Write("present %.1f %s %lld", t, form.Name().c_str(), static_cast<long long>(now));
+}
