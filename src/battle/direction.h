@@ -1,10 +1,14 @@
 #pragma once
 
+#include <array>
 #include <string_view>
 
 // A tank's facing and a shell's direction. Stored and compared as the same
 // four words the keyboard poll returns; None is a field never set.
 enum class Direction { None, Up, Down, Left, Right };
+
+// The order in which a random choice among the four names them.
+constexpr std::array<Direction, 4> kRandomDirections{Direction::Up, Direction::Down, Direction::Left, Direction::Right};
 
 constexpr Direction DirectionFromWord(std::string_view word) {
   if (word == "up") return Direction::Up;

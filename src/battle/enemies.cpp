@@ -28,8 +28,7 @@ void MainFrm::EnemyShow() {
     tank.X = RandomBelow(BoardSize - 1);
     tank.Y = RandomBelow(BoardSize - 1);
   } while (taken());
-  static constexpr Direction kFacings[] = {Direction::Up, Direction::Down, Direction::Left, Direction::Right};
-  tank.facing = kFacings[RandomBelow(4)];
+  tank.facing = kRandomDirections[static_cast<std::size_t>(RandomBelow(4))];
   tank.kind = RandomBelow(2);
   XY_to_Num(tank.X, tank.Y);
   EnemyTankDraw(CellNum, row);
@@ -64,8 +63,7 @@ void MainFrm::Timer2_Timer() {
         EnemyFire(tank);
         break;
       }
-      static constexpr Direction kSteps[] = {Direction::Up, Direction::Down, Direction::Left, Direction::Right};
-      const Direction step = kSteps[action];
+      const Direction step = kRandomDirections[static_cast<std::size_t>(action)];
       const int X = tank.X + (step == Direction::Right) - (step == Direction::Left);
       const int Y = tank.Y + (step == Direction::Down) - (step == Direction::Up);
       XY_to_Num(X, Y);
