@@ -10,6 +10,10 @@ enum class Direction { None, Up, Down, Left, Right };
 // The order in which a random choice among the four names them.
 constexpr std::array<Direction, 4> kRandomDirections{Direction::Up, Direction::Down, Direction::Left, Direction::Right};
 
+// One cell in the direction: X grows to the right, Y downwards.
+constexpr int DeltaX(Direction d) { return (d == Direction::Right) - (d == Direction::Left); }
+constexpr int DeltaY(Direction d) { return (d == Direction::Down) - (d == Direction::Up); }
+
 constexpr Direction DirectionFromWord(std::string_view word) {
   if (word == "up") return Direction::Up;
   if (word == "down") return Direction::Down;

@@ -64,8 +64,8 @@ void MainFrm::Timer2_Timer() {
         break;
       }
       const Direction step = kRandomDirections[static_cast<std::size_t>(action)];
-      const int X = tank.X + (step == Direction::Right) - (step == Direction::Left);
-      const int Y = tank.Y + (step == Direction::Down) - (step == Direction::Up);
+      const int X = tank.X + DeltaX(step);
+      const int Y = tank.Y + DeltaY(step);
       XY_to_Num(X, Y);
       const bool on_board = X >= 0 && X <= BoardSize - 1 && Y >= 0 && Y <= BoardSize - 1;
       if (!on_board || TankOverCheck(X, Y) != 1) continue;

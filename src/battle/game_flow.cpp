@@ -83,8 +83,8 @@ void MainFrm::MainLoop() {
 void MainFrm::PlayerTurn(const std::string& key) {
   TankRow& player = TankData[0];
   const Direction direction = DirectionFromWord(key);
-  const int X = player.X + (direction == Direction::Right) - (direction == Direction::Left);
-  const int Y = player.Y + (direction == Direction::Down) - (direction == Direction::Up);
+  const int X = player.X + DeltaX(direction);
+  const int Y = player.Y + DeltaY(direction);
   XY_to_Num(X, Y);
   const int target = CellNum;
   const int free = TankOverCheck(X, Y);

@@ -5,25 +5,12 @@
 
 using namespace 設定ファイル;
 
-namespace {
-
-void Step(ShotRow& shot) {
-  switch (shot.dir) {
-    case Direction::Up: --shot.Y; break;
-    case Direction::Down: ++shot.Y; break;
-    case Direction::Left: --shot.X; break;
-    case Direction::Right: ++shot.X; break;
-    case Direction::None: break;
-  }
-}
-
-}  // namespace
-
 // Moves the shell a cell and draws it there. The test is on the picture's
 // place in the window, so a shell going down is still drawn once at row 15,
 // below the board, and removed at row 16.
 void MainFrm::FlyShell(ShotRow& shot, rt::Image& image) {
-  Step(shot);
+  shot.X += DeltaX(shot.dir);
+  shot.Y += DeltaY(shot.dir);
   image.Left = shot.X * CellSize + 60;
   image.Top = shot.Y * CellSize + 360;
   image.Visible = true;
