@@ -52,6 +52,7 @@ percent() {
 }
 
 press() {  # key, held long enough for a poll to see it down
+  now_us >>"$sent"
   xdotool keydown "$1"
   sleep 0.1
   xdotool keyup "$1"
@@ -61,6 +62,7 @@ press() {  # key, held long enough for a poll to see it down
 # NAME.vars (the script's own figures and phase times, in the log's clock).
 run() {  # name, program
   local log=$work/$1.log
+  sent=$work/$1.sent
   local exec_us
   exec_us=$(now_us)
   HOME=$work/home XDG_DATA_HOME=$work/home/data "$2" "$log" 2>"$work/$1.err" &
@@ -113,6 +115,9 @@ run() {  # name, program
   wait "$program" 2>/dev/null || true
   program=
 
+  if awk '$1 == "present" && $3 != "MainFrm" { found = 1 } END { exit !found }' "$log"; then
+    echo "whole_program: the game ended during play in the $1 run; its figures include the ranking window" >&2
+  fi
   local origin
   origin=$(awk '$1 == "start" { print $2; exit }' "$log")
   cat >"$work/$1.vars" <<EOF
@@ -139,20 +144,23 @@ median_max() {
 }
 
 # The shell tick's lateness in play, in microseconds: HELD 0 for ticks the
-# wait made late, 1 for those after an explosion pause. The runtime's
-# milliseconds turn over every 1000 us from the probe's "tick" instant; a tick
-# fired at T, when the clock read NOW, was due at the last turn before T less
-# NOW - DUE milliseconds. (SDL's count reads one ahead for part of each second,
-# but turns over at the same instants.)
+# wait made late, 1 for those after an explosion pause. A tick is late from
+# the instant the runtime's clock first read its due millisecond; the probe's
+# "tick" lines give those instants for one second, and each later second
+# repeats them 1000 ms on.
 lateness() {  # name, held
   local from to
   from=$(grep '^play_from=' "$work/$1.vars" | cut -d= -f2)
   to=$(grep '^play_to=' "$work/$1.vars" | cut -d= -f2)
   awk -v from="$from" -v to="$to" -v held="$2" '
-    $1 == "tick" { edge = $2 }
+    $1 == "tick" { if (!first) first = $3 - 1; at[$3] = $2; top = $3 }
+    $1 == "timer" && !filled {
+      for (ms = top - 1; ms > first; --ms) if (!(ms in at)) at[ms] = at[ms + 1]  # a millisecond SDL skipped
+      filled = 1
+    }
     $1 == "timer" && $3 == 100 && $2 >= from && $2 <= to && $6 == held {
-      into_ms = ($2 - edge) % 1000
-      print into_ms + ($5 - $4) * 1000
+      seconds = int(($4 - first - 1) / 1000)
+      print $2 - (at[$4 - 1000 * seconds] + seconds * 1000000)
     }' "$work/$1.log"
 }
 
@@ -165,6 +173,15 @@ key_to_frame() {  # name, phase (title or play)
   awk -v from="$from" -v to="$to" -v want="$([ "$2" = title ] && echo cursor || echo tank)" '
     $1 == "key" { pending = ($3 >= 37 && $3 <= 40 && $2 >= from && $2 <= to); key = $2 }
     $1 == "change" && pending && $3 == want { print $2 - key, $4 - key; pending = 0 }' "$work/$1.log"
+}
+
+# From starting xdotool for a key-down to the program's getting it, in
+# microseconds: an upper bound on delivery, as it includes xdotool's own start.
+key_delivery() {  # name
+  local origin
+  origin=$(awk '$1 == "start" { print $2; exit }' "$work/$1.log")
+  grep '^key ' "$work/$1.log" | cut -d' ' -f2 | paste -d' ' "$work/$1.sent" - |
+    awk -v origin="$origin" 'NF == 2 { print $2 - ($1 - origin) }'
 }
 
 first_frame() {  # name
@@ -181,7 +198,7 @@ figure() {  # name, variable
 run ours build-bench/ours/bench/probe/tank-battle-probe
 run busy build-bench/busy/bench/probe/tank-battle-probe
 
-row() { printf '%-46s %-24s %-24s %s\n' "$@"; }
+row() { printf '%-46s %-24s %-24s %s\n' "$@" | sed 's/ *$//'; }
 both() {  # label, target, command taking the run's name first, its other arguments
   local label=$1 target=$2 command=$3
   shift 3
@@ -190,6 +207,7 @@ both() {  # label, target, command taking the run's name first, its other argume
 held_count() { lateness "$1" 1 | wc -l | tr -d ' '; }
 held_spread() { lateness "$1" 1 | median_max; }
 wait_spread() { lateness "$1" 0 | spread; }
+sent_keys() { key_delivery "$1" | median_max; }
 title_keys() { key_to_frame "$1" title | cut -d' ' -f1 | median_max; }
 play_keys() { key_to_frame "$1" play | cut -d' ' -f1 | median_max; }
 play_pass() { key_to_frame "$1" play | cut -d' ' -f2 | median_max; }
@@ -202,6 +220,7 @@ both "processor, in play (${play_seconds} s)" "<= 3%" figure play
 both "shell tick late, median / p99 / max" "p99 <= 2 ms" wait_spread
 both "  after an explosion pause: ticks" "" held_count
 both "  after an explosion pause: median / max" "" held_spread
+both "key sent (xdotool started) to arrived" "" sent_keys
 both "key to frame, title, median / max" "" title_keys
 both "key to frame, play, median / max" "" play_keys
 both "  of it the wait for the loop's pass" "" play_pass

@@ -3,19 +3,25 @@
 #include "battle/main_frm.h"
 #include "platform/runtime.h"
 
-// Spins, once and for a millisecond or so, until the runtime's clock ticks
-// over: its milliseconds and the log's clock count on the same system clock,
-// so this one instant places every later millisecond in the log's time.
-void TimingProbe::NoteTickEdge() {
-  const std::int64_t before = rt::Clock();
-  std::int64_t now = before;
-  while (now == before) now = rt::Clock();
-  log_.Write("tick %.1f %lld", log_.Now(), static_cast<long long>(now));
-  edge_noted_ = true;
+// Spins, once and for a second, logging each instant the runtime's clock
+// turns over. SDL's milliseconds are not evenly spaced (twice a second one
+// lasts longer or shorter), but they repeat from second to second, so this
+// one second places every later millisecond in the log's time.
+void TimingProbe::NoteClockTurns() {
+  std::int64_t last = rt::Clock();
+  const std::int64_t end = last + 1001;
+  while (last < end) {
+    const std::int64_t now = rt::Clock();
+    if (now == last) continue;
+    log_.Write("tick %.1f %lld", log_.Now(), static_cast<long long>(now));
+    last = now;
+  }
+  clock_noted_ = true;
 }
 
 void TimingProbe::AfterDoEvents() {
-  if (!edge_noted_) NoteTickEdge();
+  // After the first frame, so that start-up is timed without the spin.
+  if (!clock_noted_ && game_presented_ >= 0) NoteClockTurns();
   const double now = log_.Now();
   held_ = held_ || GameWatch::Exploding();
   // A key's effect is made between two pumps: the main loop reads the key,

@@ -8,7 +8,8 @@
 
 // Logs what the whole-program measurements need, one line per event:
 //   tick T NOW_MS                         the runtime's clock turned to NOW_MS
-//                                         at T (once, to line the clocks up)
+//                                         at T (for one second at the start,
+//                                         to line the clocks up)
 //   timer T INTERVAL DUE_MS NOW_MS HELD   a tick; HELD 1 when an explosion
 //                                         paused play since the previous one
 //   key T VK NOW_MS                       a key-down arrived
@@ -27,12 +28,12 @@ class TimingProbe final : public rt::Observer {
   void FormPresented(const rt::Form& form, std::int64_t now) override;
 
  private:
-  void NoteTickEdge();
+  void NoteClockTurns();
 
   EventLog log_;
   GameWatch watch_;
   double previous_pump_ = 0;  // the end of the previous DoEvents
   double game_presented_ = -1;  // the game window's present in this DoEvents
   bool held_ = false;
-  bool edge_noted_ = false;
+  bool clock_noted_ = false;
 };
