@@ -4,9 +4,9 @@
 #include "platform/runtime.h"
 
 // Spins, once and for a second, logging each instant the runtime's clock
-// turns over. SDL's milliseconds are not evenly spaced (twice a second one
-// lasts longer or shorter), but they repeat from second to second, so this
-// one second places every later millisecond in the log's time.
+// turns over. SDL's milliseconds are not evenly spaced (each second one is
+// cut short and another lasts two), but they repeat from second to second, so
+// this one second places every later millisecond in the log's time.
 void TimingProbe::NoteClockTurns() {
   std::int64_t last = rt::Clock();
   const std::int64_t end = last + 1001;
