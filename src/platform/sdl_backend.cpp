@@ -68,9 +68,14 @@ class SdlBackend final : public Backend {
  public:
   SdlBackend() : scale_(ScaleForGame(UsableScreen())), windows_(scale_) {}
 
-  std::int64_t Now() override { return static_cast<std::int64_t>(SDL_GetTicks64()); }
+  // Even milliseconds: SDL's count steps a millisecond early once a second.
+  std::int64_t Now() override {
+    return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start_).count();
+  }
 
   void Poll(EventSink& sink) override {
+    if (X11Idle()) return;
+    last_full_poll_ = Now();
     SDL_Event event;
     while (NextEvent(event)) Dispatch(event, sink);
     if (box_) box_->DrawIfChanged();
@@ -134,6 +139,19 @@ class SdlBackend final : public Backend {
   std::filesystem::path UserDataFolder() override { return UserDataFolderPath(); }
 
  private:
+  // The title menu pumps every two milliseconds; SDL's pump reads the X
+  // connection and the device monitors each time. While X has nothing to
+  // say, the pump can wait a little: controllers are looked at every 10 ms.
+  bool X11Idle() {
+    if (waiting_event_ || box_ || !session_.OnX11() || Now() - last_full_poll_ >= 10) return false;
+    SDL_Window* window = windows_.AnyWindow();
+    const auto x11 = window ? X11WindowOf(window) : std::nullopt;
+    return x11 && X11Quiet(x11->display);
+  }
+
+  std::chrono::steady_clock::time_point start_ = std::chrono::steady_clock::now();
+  std::int64_t last_full_poll_ = -10;
+
   bool NextEvent(SDL_Event& event) {
     if (!waiting_event_) return SDL_PollEvent(&event) != 0;
     event = *waiting_event_;

@@ -19,4 +19,10 @@ void WaitForX11Input(Display* display, int timeout_ms) {
   poll(&connection, 1, timeout_ms);
 }
 
+bool X11Quiet(Display* display) {
+  if (SDL_HasEvents(SDL_FIRSTEVENT, SDL_LASTEVENT) || XEventsQueued(display, QueuedAlready) > 0) return false;
+  pollfd connection{ConnectionNumber(display), POLLIN, 0};
+  return poll(&connection, 1, 0) == 0;
+}
+
 }  // namespace rt

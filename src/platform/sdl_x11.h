@@ -19,4 +19,7 @@ std::optional<X11Window> X11WindowOf(SDL_Window* window);
 // (-1: no limit). Returns at once when events are already waiting.
 void WaitForX11Input(Display* display, int timeout_ms);
 
+// Nothing waits: neither in SDL's queue, nor in Xlib's, nor on the connection.
+bool X11Quiet(Display* display);
+
 }  // namespace rt
