@@ -25,6 +25,13 @@ std::string BannerText(int kind) {
 
 }  // namespace
 
+void MainFrm::ShowStatusLabels(bool visible) {
+  HighScoreLbl.Visible = visible;
+  ScoreLbl.Visible = visible;
+  StageLbl.Visible = visible;
+  LifeLbl.Visible = visible;
+}
+
 void MainFrm::CaptionRefresh() {
   HighScoreLbl.Caption = DisplayText(RankTable(kScore, 0));
   ScoreLbl.Caption = std::to_string(Score);
@@ -55,10 +62,7 @@ void MainFrm::TextShow(int kind) {
     TextLbl.Top = 5000;
   }
   TextLbl.Caption = BannerText(kind);
-  HighScoreLbl.Visible = false;
-  ScoreLbl.Visible = false;
-  StageLbl.Visible = false;
-  LifeLbl.Visible = false;
+  ShowStatusLabels(false);
   TextLbl.Visible = true;
   BlackLbl.Visible = true;
   if (kind == 3) return;
@@ -67,10 +71,7 @@ void MainFrm::TextShow(int kind) {
   TextLbl.Visible = false;
   LifeImg.Visible = false;
   BlackLbl.Visible = false;
-  HighScoreLbl.Visible = true;
-  ScoreLbl.Visible = true;
-  StageLbl.Visible = true;
-  LifeLbl.Visible = true;
+  ShowStatusLabels(true);
   Timer1.Enabled = true;
   Timer2.Enabled = true;
 }

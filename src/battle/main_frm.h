@@ -33,6 +33,7 @@ class MainFrm final : public rt::Form {
   // Keyboard and banners.
   std::string GetKey();
   void CaptionRefresh();
+  void ShowStatusLabels(bool visible);  // high score, score, stage and life
   void TextShow(int kind);
 
   // Board drawing, stages and the game flow.

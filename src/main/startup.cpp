@@ -60,10 +60,7 @@ void GameSetup() {
   frm.TextLbl.Visible = false;
   frm.LifeImg.Visible = false;
   frm.BlackLbl.Visible = false;
-  frm.HighScoreLbl.Visible = true;
-  frm.ScoreLbl.Visible = true;
-  frm.StageLbl.Visible = true;
-  frm.LifeLbl.Visible = true;
+  frm.ShowStatusLabels(true);
   frm.Timer1.Enabled = true;
   frm.Timer2.Enabled = true;
 }
