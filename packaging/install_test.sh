@@ -48,12 +48,20 @@ status=0
 run timeout 2 env SDL_VIDEODRIVER=dummy 2>"$prefix/dummy.err" || status=$?
 [ "$status" -eq 124 ] || fail "the installed game did not start: $(cat "$prefix/dummy.err")"
 
-# The source tree's pictures would hide a missing one, if the program
-# looked there rather than in the installed folder.
+# An installed program uses the installed pictures only.
 rm "$data/tank-battle/title.png"
 status=0
 run timeout 10 env SDL_VIDEODRIVER=dummy 2>"$prefix/missing.err" || status=$?
 [ "$status" -eq 1 ] || fail "with title.png removed the exit status is $status, not 1"
 grep -qF "$data/tank-battle/title.png" "$prefix/missing.err" ||
   fail "with title.png removed: $(cat "$prefix/missing.err")"
+
+# With no pictures at all it names every folder it looked in.
+rm -r "$data/tank-battle"
+status=0
+run timeout 10 env SDL_VIDEODRIVER=dummy 2>"$prefix/none.err" || status=$?
+[ "$status" -eq 1 ] || fail "without pictures the exit status is $status, not 1"
+grep -qF "looked in $data/tank-battle, $prefix/bin/assets)" "$prefix/none.err" ||
+  fail "without pictures: $(cat "$prefix/none.err")"
+[ "$(wc -l < "$prefix/none.err")" -eq 1 ] || fail "without pictures, more than one line: $(cat "$prefix/none.err")"
 echo "install: ok"

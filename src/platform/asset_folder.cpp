@@ -1,5 +1,6 @@
 #include "platform/asset_folder.h"
 
+#include <algorithm>
 #include <system_error>
 
 #include "platform/fatal_error.h"
@@ -12,9 +13,22 @@ std::filesystem::path ExecutableFolder() {
   return error ? std::filesystem::current_path() : exe.parent_path();
 }
 
+namespace {
+
+bool InsideBuildTree(const std::filesystem::path& folder) {
+  const std::filesystem::path build_tree = TANK_BUILD_TREE;
+  const auto [tree_end, folder_end] = std::mismatch(build_tree.begin(), build_tree.end(), folder.begin(), folder.end());
+  return tree_end == build_tree.end();
+}
+
+}  // namespace
+
 std::vector<std::filesystem::path> AssetFolderCandidates() {
   const auto exe = ExecutableFolder();
-  return {(exe / TANK_BIN_TO_DATA).lexically_normal(), exe / "assets", TANK_SOURCE_ASSETS};
+  std::vector<std::filesystem::path> candidates{(exe / TANK_BIN_TO_DATA).lexically_normal(), exe / "assets"};
+  // A program still in its build tree uses the pictures of the sources it was built from.
+  if (InsideBuildTree(exe)) candidates.emplace_back(TANK_SOURCE_ASSETS);
+  return candidates;
 }
 
 const std::filesystem::path& AssetFolder() {
