@@ -2,13 +2,11 @@
 // (100 ms for shells, 1000 ms for enemies, 50 ms between main-loop passes).
 #include <benchmark/benchmark.h>
 
-#include <SDL.h>
-
 #include <functional>
 
 #include "battle/main_frm.h"
 #include "platform/random_source.h"
-#include "platform/render.h"
+#include "platform/form_canvas.h"
 #include "platform/runtime.h"
 #include "platform/virtual_backend.h"
 
@@ -64,12 +62,11 @@ void BM_DrawOneFrameOfTheBoard(benchmark::State& state) {
     rt::Randomize(5);
     for (int i = 0; i < 20; ++i) frm.EnemyShow();
     frm.CaptionRefresh();
-    SDL_Surface* target = rt::RenderFormToSurface(frm, scale);
+    rt::FormCanvas canvas(frm, scale);
     for (auto _ : state) {
-      rt::RenderForm(frm, scale, target);
-      benchmark::DoNotOptimize(target->pixels);
+      canvas.Draw();
+      benchmark::DoNotOptimize(canvas.PixelAt(0, 0));
     }
-    SDL_FreeSurface(target);
   });
 }
 BENCHMARK(BM_DrawOneFrameOfTheBoard)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);

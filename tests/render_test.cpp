@@ -1,8 +1,7 @@
-#include <SDL.h>
-#include <SDL_image.h>
+#include <filesystem>
 
 #include "game_fixture.h"
-#include "platform/render.h"
+#include "platform/form_canvas.h"
 
 namespace {
 
@@ -10,42 +9,41 @@ struct Rgb {
   int r, g, b;
 };
 
-Rgb PixelAt(SDL_Surface* surface, int x, int y) {
-  const auto* row = static_cast<const Uint8*>(surface->pixels) + y * surface->pitch;
-  const Uint32 pixel = reinterpret_cast<const Uint32*>(row)[x];
-  Uint8 r, g, b;
-  SDL_GetRGB(pixel, surface->format, &r, &g, &b);
-  return {r, g, b};
+Rgb PixelAt(const rt::FormCanvas& canvas, int x, int y) {
+  const std::uint32_t pixel = canvas.PixelAt(x, y);
+  return {static_cast<int>(pixel >> 16 & 0xFF), static_cast<int>(pixel >> 8 & 0xFF), static_cast<int>(pixel & 0xFF)};
 }
 
-bool AnyPixel(SDL_Surface* s, SDL_Rect area, bool (*test)(Rgb)) {
+struct Area {
+  int x, y, w, h;
+};
+
+bool AnyPixel(const rt::FormCanvas& canvas, Area area, bool (*test)(Rgb)) {
   for (int y = area.y; y < area.y + area.h; ++y)
     for (int x = area.x; x < area.x + area.w; ++x)
-      if (test(PixelAt(s, x, y))) return true;
+      if (test(PixelAt(canvas, x, y))) return true;
   return false;
 }
 
 // The title screen through the same drawing code the windows use.
-TEST_F(GameTest, TitleScreenRendersToAPng) {
+TEST_F(GameTest, TitleScreenDrawsWithoutADisplay) {
   Run([&](MainFrm& frm) {
     frm.TextShow(3);
-    const auto png = Folder() / "title.png";
-    ASSERT_TRUE(rt::SaveFormPng(frm, 1, png));
-    SDL_Surface* loaded = IMG_Load(png.c_str());
-    ASSERT_NE(loaded, nullptr);
-    SDL_Surface* shot = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
-    SDL_FreeSurface(loaded);
-    EXPECT_EQ(shot->w, 657);
-    EXPECT_EQ(shot->h, 524);
-    const Rgb caption = PixelAt(shot, 300, 12);
+    rt::FormCanvas canvas(frm, 1);
+    canvas.Draw();
+    EXPECT_EQ(canvas.Width(), 657);
+    EXPECT_EQ(canvas.Height(), 524);
+    const Rgb caption = PixelAt(canvas, 300, 12);
     EXPECT_GT(caption.b, caption.r) << "the caption strip is blue";
-    const Rgb backdrop = PixelAt(shot, 30, 480);
+    const Rgb backdrop = PixelAt(canvas, 30, 480);
     EXPECT_LT(backdrop.r + backdrop.g + backdrop.b, 30) << "the banner backdrop is black";
     // Light grey menu text between the cursor's rows.
-    EXPECT_TRUE(AnyPixel(shot, {200, 330, 240, 100}, [](Rgb p) { return p.r > 150 && p.r == p.g && p.g == p.b; }));
+    EXPECT_TRUE(AnyPixel(canvas, {200, 330, 240, 100}, [](Rgb p) { return p.r > 150 && p.r == p.g && p.g == p.b; }));
     // The cursor picture at Left 3400, Top 4900 twips.
-    EXPECT_TRUE(AnyPixel(shot, {227, 327, 32, 37}, [](Rgb p) { return p.r + p.g + p.b > 90; }));
-    SDL_FreeSurface(shot);
+    EXPECT_TRUE(AnyPixel(canvas, {227, 327, 32, 37}, [](Rgb p) { return p.r + p.g + p.b > 90; }));
+    const auto png = Folder() / "title.png";
+    EXPECT_TRUE(canvas.SavePng(png));
+    EXPECT_GT(std::filesystem::file_size(png), 1000u);
   });
 }
 

@@ -1,7 +1,5 @@
 #include "platform/render.h"
 
-#include <SDL_image.h>
-
 #include <cmath>
 #include <map>
 #include <sstream>
@@ -143,21 +141,6 @@ void RenderForm(const Form& form, int scale, SDL_Surface* target) {
       DrawLabel(*label, scale, target);
     }
   }
-}
-
-SDL_Surface* RenderFormToSurface(const Form& form, int scale) {
-  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, Px(form.Width, scale), Px(form.Height, scale), 32,
-                                                        SDL_PIXELFORMAT_ARGB8888);
-  if (surface) RenderForm(form, scale, surface);
-  return surface;
-}
-
-bool SaveFormPng(const Form& form, int scale, const std::filesystem::path& file) {
-  SDL_Surface* surface = RenderFormToSurface(form, scale);
-  if (!surface) return false;
-  const bool ok = IMG_SavePNG(surface, file.c_str()) == 0;
-  SDL_FreeSurface(surface);
-  return ok;
 }
 
 }  // namespace rt
