@@ -2,7 +2,6 @@
 #include <vector>
 
 #include "game_fixture.h"
-#include "main/time_wait.h"
 #include "platform/controller_keys.h"
 #include "platform/key_state.h"
 
@@ -168,16 +167,7 @@ TEST_P(ControllerGetKeyTest, ReportsEachNewPressOnceAsTheKeyboardDoes) {
       backend.ControllerAxisAt(at, static_cast<PadAxis>(in.control), in.value, in.controller);
     }
   }
-  std::vector<std::string> results;
-  Run([&](MainFrm& frm) {
-    frm.Timer1.Enabled = frm.Timer2.Enabled = false;
-    for (int t : c.poll_times) {
-      // The game's own pause between polls, over once the input of t is in.
-      API定義::TimeWait(t - static_cast<std::int32_t>(rt::Clock()) - 1);
-      results.push_back(frm.GetKey());
-    }
-  });
-  EXPECT_EQ(results, c.expected) << c.what;
+  EXPECT_EQ(PollKeysAt(c.poll_times), c.expected) << c.what;
 }
 
 INSTANTIATE_TEST_SUITE_P(

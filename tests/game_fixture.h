@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "battle/main_frm.h"
 #include "main/module_state.h"
@@ -67,6 +68,24 @@ class GameTest : public ::testing::Test {
       frm.Show();
       body(frm);
     });
+  }
+
+  // The game's key poll at each of these times, with the timers stopped and
+  // everything scheduled up to that time delivered first.
+  std::vector<std::string> PollKeysAt(const std::vector<int>& times) {
+    std::vector<std::string> results;
+    Run([&](MainFrm& frm) {
+      frm.Timer1.Enabled = frm.Timer2.Enabled = false;
+      for (int t : times) {
+        while (rt::Clock() < t) {
+          rt::DoEvents();
+          rt::IdleUntil(t);
+        }
+        rt::DoEvents();
+        results.push_back(frm.GetKey());
+      }
+    });
+    return results;
   }
 
   const std::filesystem::path& Folder() const { return folder_; }

@@ -28,19 +28,7 @@ TEST_P(GetKeyTest, ReportsEachNewPressOnceInPriorityOrder) {
     if (e.down) backend.KeyDownAt(e.at, e.vk);
     else backend.KeyUpAt(e.at, e.vk);
   }
-  std::vector<std::string> results;
-  Run([&](MainFrm& frm) {
-    frm.Timer1.Enabled = frm.Timer2.Enabled = false;
-    for (int t : c.poll_times) {
-      while (rt::Clock() < t) {
-        rt::DoEvents();
-        rt::IdleUntil(t);
-      }
-      rt::DoEvents();
-      results.push_back(frm.GetKey());
-    }
-  });
-  EXPECT_EQ(results, c.expected) << c.what;
+  EXPECT_EQ(PollKeysAt(c.poll_times), c.expected) << c.what;
 }
 
 using rt::VK_DOWN, rt::VK_LEFT, rt::VK_RIGHT, rt::VK_SPACE, rt::VK_UP;
