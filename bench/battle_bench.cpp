@@ -5,23 +5,26 @@
 #include <functional>
 
 #include "battle/main_frm.h"
-#include "platform/random_source.h"
-#include "platform/form_canvas.h"
-#include "platform/runtime.h"
-#include "platform/virtual_backend.h"
+#include "main/program_reset.h"
+#include "runtime/core/random_source.h"
+#include "runtime/sdl/form_canvas.h"
+#include "runtime/core/runtime.h"
+#include "runtime/sdl/png_file.h"
+#include "runtime/virtual/virtual_host.h"
 
 namespace {
 
 void InGame(const std::function<void(MainFrm&)>& body) {
-  rt::VirtualBackend backend;
-  rt::RunProgram(backend, [&] {
+  ResetProgram();
+  rt::VirtualHost host{rt::ReadPictureFile};
+  rt::RunProgram(host, [&] {
     MainFrm& frm = MainFrm::Instance();
     frm.Show();
     frm.GameStart();
     frm.Timer1.Enabled = frm.Timer2.Enabled = false;
     body(frm);
   });
-  MainFrm::DestroyInstance();
+  ResetProgram();
 }
 
 void BM_ShellTickWithEveryShellInFlight(benchmark::State& state) {

@@ -4,20 +4,17 @@
 # tick's lateness, key-to-frame time, memory and start-up. Prints one table.
 #   bench/whole_program.sh [idle-seconds] [play-seconds]
 # KEEP_LOGS=DIR keeps the probe's logs there.
-# Both builds are of tank-battle-probe: the program with an observer that logs
-# ticks, keys and frames (bench/probe).
+# Both runs are of tank-battle-probe: the program with an observer that logs
+# ticks, keys and frames (bench/probe); --busy makes its waits return at once.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 idle_seconds=${1:-10}
 play_seconds=${2:-20}
 jobs=$(nproc)
 
-build() {  # folder, busy-wait on/off
-  cmake -S . -B "$1" -DCMAKE_BUILD_TYPE=Release -DTANK_TESTS=OFF -DTANK_BENCH=ON -DTANK_BUSY_WAIT="$2" >/dev/null
-  cmake --build "$1" -j"$jobs" --target tank-battle-probe >/dev/null
-}
-build build-bench/ours OFF
-build build-bench/busy ON
+cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release -DTANK_TESTS=OFF -DTANK_BENCH=ON >/dev/null
+cmake --build build-bench -j"$jobs" --target tank-battle-probe >/dev/null
+probe=build-bench/bench/probe/tank-battle-probe
 
 work=$(mktemp -d)
 xvfb=
@@ -60,16 +57,18 @@ press() {  # key, held long enough for a poll to see it down
 
 # One run: start, idle on the title, walk the menu, play. Writes NAME.log,
 # NAME.vars (the script's own figures and phase times, in the log's clock).
-run() {  # name, program
-  local log=$work/$1.log
-  sent=$work/$1.sent
+run() {  # name, probe options...
+  local name=$1
+  shift
+  local log=$work/$name.log
+  sent=$work/$name.sent
   local exec_us
   exec_us=$(now_us)
-  HOME=$work/home XDG_DATA_HOME=$work/home/data "$2" "$log" 2>"$work/$1.err" &
+  HOME=$work/home XDG_DATA_HOME=$work/home/data "$probe" "$@" "$log" 2>"$work/$name.err" &
   program=$!
   local window
   window=$(timeout 10 xdotool search --sync --onlyvisible --name "^Tank Battle$" | head -1) || {
-    echo "whole_program: no window from $2: $(cat "$work/$1.err")" >&2
+    echo "whole_program: no window from $probe $*: $(cat "$work/$name.err")" >&2
     exit 1
   }
   xdotool windowfocus "$window"
@@ -116,11 +115,11 @@ run() {  # name, program
   program=
 
   if awk '$1 == "present" && $3 != "MainFrm" { found = 1 } END { exit !found }' "$log"; then
-    echo "whole_program: the game ended during play in the $1 run; its figures include the ranking window" >&2
+    echo "whole_program: the game ended during play in the $name run; its figures include the ranking window" >&2
   fi
   local origin
   origin=$(awk '$1 == "start" { print $2; exit }' "$log")
-  cat >"$work/$1.vars" <<EOF
+  cat >"$work/$name.vars" <<EOF
 idle=$idle
 play=$play
 memory=$((rss / 1024)) / $((hwm / 1024)) MB
@@ -195,8 +194,8 @@ figure() {  # name, variable
   grep "^$2=" "$work/$1.vars" | cut -d= -f2-
 }
 
-run ours build-bench/ours/bench/probe/tank-battle-probe
-run busy build-bench/busy/bench/probe/tank-battle-probe
+run ours
+run busy --busy
 
 row() { printf '%-46s %-24s %-24s %s\n' "$@" | sed 's/ *$//'; }
 both() {  # label, target, command taking the run's name first, its other arguments

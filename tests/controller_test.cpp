@@ -2,8 +2,8 @@
 #include <vector>
 
 #include "game_fixture.h"
-#include "platform/controller_keys.h"
-#include "platform/key_state.h"
+#include "runtime/core/controller_keys.h"
+#include "runtime/core/key_state.h"
 
 namespace {
 
@@ -162,9 +162,9 @@ TEST_P(ControllerGetKeyTest, ReportsEachNewPressOnceAsTheKeyboardDoes) {
   const PadPollCase& c = GetParam();
   for (const auto& [at, in] : c.events) {
     if (in.kind == PadInput::Kind::Button) {
-      backend.ControllerButtonAt(at, static_cast<PadButton>(in.control), in.value != 0, in.controller);
+      host.ControllerButtonAt(at, static_cast<PadButton>(in.control), in.value != 0, in.controller);
     } else {
-      backend.ControllerAxisAt(at, static_cast<PadAxis>(in.control), in.value, in.controller);
+      host.ControllerAxisAt(at, static_cast<PadAxis>(in.control), in.value, in.controller);
     }
   }
   EXPECT_EQ(PollKeysAt(c.poll_times), c.expected) << c.what;

@@ -1,7 +1,7 @@
 #include <set>
 
 #include "game_fixture.h"
-#include "platform/random_source.h"
+#include "runtime/core/random_source.h"
 
 namespace {
 

@@ -26,7 +26,7 @@ class CaptionDragTest : public GameTest, public ::testing::WithParamInterface<Dr
 // wherever the window stands at that moment.
 TEST_P(CaptionDragTest, FollowsTheLeftButtonOnly) {
   const DragCase& c = GetParam();
-  backend.SetScale(c.scale);
+  host.SetScale(c.scale);
   Run([&](MainFrm& frm) {
     const double twips_per_pixel = 15.0 / c.scale;
     frm.Left = 1500;
@@ -57,12 +57,12 @@ INSTANTIATE_TEST_SUITE_P(
                       DragCase{"left and right", 1, 3, {150, 110}, {{160, 115}}, 1500, 1500}));
 
 TEST_F(GameTest, TwoButtonsHeldThroughTheRuntimeDoNotDrag) {
-  backend.MouseAt(10, rt::VirtualBackend::MouseAction::Down, 1, "MainFrm", 1500, 150);
-  backend.MouseAt(20, rt::VirtualBackend::MouseAction::Down, 2, "MainFrm", 1500, 150);
-  backend.MouseAt(30, rt::VirtualBackend::MouseAction::Move, 0, "MainFrm", 1800, 300);
-  backend.MouseAt(40, rt::VirtualBackend::MouseAction::Up, 2, "MainFrm", 1800, 300);
-  backend.MouseAt(50, rt::VirtualBackend::MouseAction::Move, 0, "MainFrm", 1950, 450);
-  backend.StopAt(100);
+  host.MouseAt(10, rt::VirtualHost::MouseAction::Down, 1, "MainFrm", 1500, 150);
+  host.MouseAt(20, rt::VirtualHost::MouseAction::Down, 2, "MainFrm", 1500, 150);
+  host.MouseAt(30, rt::VirtualHost::MouseAction::Move, 0, "MainFrm", 1800, 300);
+  host.MouseAt(40, rt::VirtualHost::MouseAction::Up, 2, "MainFrm", 1800, 300);
+  host.MouseAt(50, rt::VirtualHost::MouseAction::Move, 0, "MainFrm", 1950, 450);
+  host.StopAt(100);
   double left_with_two_buttons = -1;
   Run([&](MainFrm& frm) {
     frm.TextShow(3);
@@ -82,32 +82,32 @@ TEST_F(GameTest, TwoButtonsHeldThroughTheRuntimeDoNotDrag) {
 }
 
 TEST_F(GameTest, BothWindowsAreRoundedAndRaisedAtTheirScale) {
-  backend.SetScale(2);
-  backend.ClickAt(100, "Dialog", 4700, 5900);
+  host.SetScale(2);
+  host.ClickAt(100, "Dialog", 4700, 5900);
   Run([](MainFrm&) {
     API定義::MenuSelect = 1;
     Dialog::Instance().ShowModal();
   });
-  const auto game = backend.RegionOf("MainFrm");
-  const auto ranking = backend.RegionOf("Dialog");
+  const auto game = host.RegionOf("MainFrm");
+  const auto ranking = host.RegionOf("Dialog");
   ASSERT_TRUE(game && ranking);
   EXPECT_EQ(game->width_px, 1314);
   EXPECT_EQ(game->height_px, 1048);
   EXPECT_EQ(game->corner_px, 30);
   EXPECT_EQ(ranking->width_px, 952);
   EXPECT_EQ(ranking->height_px, 880);
-  EXPECT_TRUE(backend.IsTopmost("MainFrm"));
-  EXPECT_TRUE(backend.IsTopmost("Dialog"));
+  EXPECT_TRUE(host.IsTopmost("MainFrm"));
+  EXPECT_TRUE(host.IsTopmost("Dialog"));
 }
 
 TEST_F(GameTest, CloseButtonLooksPressedWhileHeldAndClosesOnlyOnAClick) {
   bool pressed_look = false;
   bool released_look = false;
-  backend.MouseAt(10, rt::VirtualBackend::MouseAction::Down, 2, "MainFrm", 9600, 100);
-  backend.MouseAt(30, rt::VirtualBackend::MouseAction::Move, 0, "MainFrm", 5000, 3000);
-  backend.MouseAt(40, rt::VirtualBackend::MouseAction::Up, 2, "MainFrm", 5000, 3000);
-  backend.MouseAt(60, rt::VirtualBackend::MouseAction::Down, 1, "MainFrm", 9600, 100);
-  backend.MouseAt(70, rt::VirtualBackend::MouseAction::Up, 1, "MainFrm", 9600, 100);
+  host.MouseAt(10, rt::VirtualHost::MouseAction::Down, 2, "MainFrm", 9600, 100);
+  host.MouseAt(30, rt::VirtualHost::MouseAction::Move, 0, "MainFrm", 5000, 3000);
+  host.MouseAt(40, rt::VirtualHost::MouseAction::Up, 2, "MainFrm", 5000, 3000);
+  host.MouseAt(60, rt::VirtualHost::MouseAction::Down, 1, "MainFrm", 9600, 100);
+  host.MouseAt(70, rt::VirtualHost::MouseAction::Up, 1, "MainFrm", 9600, 100);
   std::filesystem::path save = Folder() / "save.ini";
   std::ofstream(save) << "[Name]\r\nName1=Ann\r\n";
   const int status = Run([&](MainFrm& frm) {
@@ -137,9 +137,9 @@ class RankingCloseTest : public GameTest, public ::testing::WithParamInterface<C
 
 TEST_P(RankingCloseTest, IsItsEndButton) {
   if (GetParam().by_window_manager) {
-    backend.CloseRequestAt(100, "Dialog");
+    host.CloseRequestAt(100, "Dialog");
   } else {
-    backend.ClickAt(100, "Dialog", 6900, 100);
+    host.ClickAt(100, "Dialog", 6900, 100);
   }
   Run([](MainFrm&) {
     API定義::MenuSelect = 0;
@@ -154,7 +154,7 @@ INSTANTIATE_TEST_SUITE_P(Ways, RankingCloseTest,
                          ::testing::Values(CloseCase{"close button", false}, CloseCase{"window manager", true}));
 
 TEST_F(GameTest, TheWindowManagersCloseEndsTheGameAtOnce) {
-  backend.CloseRequestAt(500, "MainFrm");
+  host.CloseRequestAt(500, "MainFrm");
   const int status = Run([](MainFrm& frm) {
     frm.GameStart();
     frm.MainLoop();

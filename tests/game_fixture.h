@@ -9,9 +9,11 @@
 #include <vector>
 
 #include "battle/main_frm.h"
-#include "main/module_state.h"
-#include "platform/runtime.h"
-#include "platform/virtual_backend.h"
+#include "main/program_reset.h"
+#include "api/module_state.h"
+#include "runtime/core/runtime.h"
+#include "runtime/sdl/png_file.h"
+#include "runtime/virtual/virtual_host.h"
 #include "ranking/dialog.h"
 #include "ranking/game_counters.h"
 #include "ranking/rank_table.h"
@@ -40,7 +42,7 @@ inline void PlaceEnemy(MainFrm& frm, int row, int x, int y, Direction facing, in
   frm.EnemyTankDraw(frm.CellNum, row);
 }
 
-// A fresh program on the virtual back end, in a folder of its own.
+// A fresh program on the virtual host, in a folder of its own.
 class GameTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -49,21 +51,18 @@ class GameTest : public ::testing::Test {
                ::testing::UnitTest::GetInstance()->current_test_info()->name());
     std::filesystem::remove_all(folder_);
     std::filesystem::create_directories(folder_);
-    backend.SetProgramFolder(folder_);
-    設定ファイル::Life = 設定ファイル::Stage = 設定ファイル::Score = 0;
-    設定ファイル::RankTable = {};
-    API定義::MenuSelect = API定義::EndFlag = 0;
+    host.SetProgramFolder(folder_);
+    ResetProgram();
   }
 
   void TearDown() override {
-    MainFrm::DestroyInstance();
-    Dialog::DestroyInstance();
+    ResetProgram();
     std::filesystem::remove_all(folder_);
   }
 
   // Runs `body` as the program runs, with the game window loaded first.
   int Run(const std::function<void(MainFrm&)>& body) {
-    return rt::RunProgram(backend, [&] {
+    return rt::RunProgram(host, [&] {
       MainFrm& frm = MainFrm::Instance();
       frm.Show();
       body(frm);
@@ -90,7 +89,7 @@ class GameTest : public ::testing::Test {
 
   const std::filesystem::path& Folder() const { return folder_; }
 
-  rt::VirtualBackend backend;
+  rt::VirtualHost host{rt::ReadPictureFile};
 
  private:
   std::filesystem::path folder_;

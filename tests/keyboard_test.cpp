@@ -2,7 +2,7 @@
 #include <vector>
 
 #include "game_fixture.h"
-#include "platform/key_state.h"
+#include "runtime/core/key_state.h"
 
 namespace {
 
@@ -25,8 +25,8 @@ class GetKeyTest : public GameTest, public ::testing::WithParamInterface<PollCas
 TEST_P(GetKeyTest, ReportsEachNewPressOnceInPriorityOrder) {
   const PollCase& c = GetParam();
   for (const KeyEvent& e : c.events) {
-    if (e.down) backend.KeyDownAt(e.at, e.vk);
-    else backend.KeyUpAt(e.at, e.vk);
+    if (e.down) host.KeyDownAt(e.at, e.vk);
+    else host.KeyUpAt(e.at, e.vk);
   }
   EXPECT_EQ(PollKeysAt(c.poll_times), c.expected) << c.what;
 }
@@ -67,7 +67,7 @@ INSTANTIATE_TEST_SUITE_P(
                  {"down", "left", "right", "up", "space", ""}}));
 
 TEST_F(GameTest, GetKeyYieldsOnlyWhenAKeyCounted) {
-  backend.KeyDownAt(0, rt::VK_UP);
+  host.KeyDownAt(0, rt::VK_UP);
   int ticks = 0;
   rt::Timer probe{1, [&] { ++ticks; }};
   Run([&](MainFrm& frm) {

@@ -1,5 +1,5 @@
 #include "game_fixture.h"
-#include "platform/key_state.h"
+#include "runtime/core/key_state.h"
 
 namespace {
 
@@ -17,8 +17,8 @@ class PlayerMoveTest : public GameTest, public ::testing::WithParamInterface<Mov
 // One key through the main loop; an edge or a tank turns the tank on the spot.
 TEST_P(PlayerMoveTest, StepsOrTurns) {
   const MoveCase& c = GetParam();
-  backend.PressAt(100, c.vk);
-  backend.StopAt(300);
+  host.PressAt(100, c.vk);
+  host.StopAt(300);
   Run([&](MainFrm& frm) {
     StartQuietGame(frm);
     ClearEnemies(frm);
@@ -51,8 +51,8 @@ INSTANTIATE_TEST_SUITE_P(Keys, PlayerMoveTest,
                                            MoveCase{"into an enemy", 7, 7, rt::VK_RIGHT, 7, 7, Direction::Right}));
 
 TEST_F(GameTest, ThreeShellsFlyAtOnceAndAFourthIsRefused) {
-  for (int i = 0; i < 4; ++i) backend.PressAt(100 + 200 * i, rt::VK_SPACE);
-  backend.StopAt(1000);
+  for (int i = 0; i < 4; ++i) host.PressAt(100 + 200 * i, rt::VK_SPACE);
+  host.StopAt(1000);
   Run([](MainFrm& frm) {
     StartQuietGame(frm);
     frm.MainLoop();
@@ -77,8 +77,8 @@ TEST_F(GameTest, ClearingStageOneAtFortyPointsGivesStageTwoAndTwoHundredForty) {
     }
   } watch;
   watch.banners = &banners;
-  backend.StopAt(4500);
-  rt::RunProgram(backend, [] {
+  host.StopAt(4500);
+  rt::RunProgram(host, [] {
     MainFrm& frm = MainFrm::Instance();
     frm.Show();
     StartQuietGame(frm);
@@ -97,7 +97,7 @@ TEST_F(GameTest, ClearingStageOneAtFortyPointsGivesStageTwoAndTwoHundredForty) {
 }
 
 TEST_F(GameTest, AnEnemyAboveRow100DoesNotHoldUpTheClear) {
-  backend.StopAt(200);
+  host.StopAt(200);
   Run([](MainFrm& frm) {
     StartQuietGame(frm);
     ClearEnemies(frm);

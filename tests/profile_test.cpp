@@ -1,4 +1,4 @@
-#include "platform/profile.h"
+#include "runtime/storage/profile.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -18,9 +18,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/atomic_file.h"
-#include "platform/text_encoding.h"
-#include "platform/text_line.h"
+#include "runtime/storage/atomic_file.h"
+#include "runtime/storage/text_encoding.h"
+#include "runtime/storage/text_line.h"
 
 namespace rt {
 namespace {

@@ -37,9 +37,9 @@ class RankingTest : public GameTest {
  protected:
   // A game that ended with `score` at stage 3, then the ranking saved.
   int EndGame(std::int16_t score, const std::string& answer = "Bob") {
-    backend.InputAt(0, answer);
+    host.InputAt(0, answer);
     PromptWatch watch;
-    rt::RunProgram(backend, [&] {
+    rt::RunProgram(host, [&] {
       Score = score;
       Stage = 3;
       RankingLoad(RankIn::AfterGame);
@@ -51,7 +51,7 @@ class RankingTest : public GameTest {
   // Dates show in the user's form, which needs the running program.
   std::string Cell(RankField field, int rank) {
     std::string text;
-    rt::RunProgram(backend, [&] { text = DisplayText(RankTable(field, rank)); });
+    rt::RunProgram(host, [&] { text = DisplayText(RankTable(field, rank)); });
     return text;
   }
 
@@ -113,7 +113,7 @@ TEST_F(RankingTest, MissingKeysAreBlankAndCountAsZero) {
 
 TEST_F(RankingTest, ALongValueLoadsItsFirst1023Bytes) {
   WriteBytes(SaveIni(), "[Name]\r\nName1=" + std::string(2000, 'x') + "\r\n");
-  rt::RunProgram(backend, [] { RankingLoad(RankIn::Skip); });
+  rt::RunProgram(host, [] { RankingLoad(RankIn::Skip); });
   EXPECT_EQ(Cell(kName, 0), std::string(1023, 'x'));
 }
 
@@ -125,7 +125,7 @@ TEST_F(RankingTest, ATenthScoreThatIsNoNumberLetsAnyResultIn) {
 TEST_F(RankingTest, TheTitleMenuLoadOnlyReads) {
   WriteBytes(SaveIni(), "[Score]\r\nScore10=lots\r\n");
   PromptWatch watch;
-  rt::RunProgram(backend, [] { RankingLoad(RankIn::Skip); }, &watch);
+  rt::RunProgram(host, [] { RankingLoad(RankIn::Skip); }, &watch);
   EXPECT_EQ(watch.prompts, 0);
 }
 
@@ -137,7 +137,7 @@ TEST_F(RankingTest, ASaveChangesOnlyTheFortyValues) {
 
 TEST_F(RankingTest, NamesWrittenOnWindowsShowAsJapanese) {
   WriteBytes(SaveIni(), "[Name]\r\nName1=\x8E\x52\x93\x63\r\n");  // 山田 in CP932
-  rt::RunProgram(backend, [] { RankingLoad(RankIn::Skip); });
+  rt::RunProgram(host, [] { RankingLoad(RankIn::Skip); });
   EXPECT_EQ(Cell(kName, 0), "山田");
 }
 
@@ -156,7 +156,7 @@ TEST_F(RankingTest, ANameIsOneLineThatFitsTheFile) {
   const std::string name = Cell(kName, 0);
   EXPECT_EQ(name.substr(0, 3), "Bob");
   EXPECT_EQ(name.size(), 1023u);
-  rt::RunProgram(backend, [] { RankingLoad(RankIn::Skip); });
+  rt::RunProgram(host, [] { RankingLoad(RankIn::Skip); });
   EXPECT_EQ(Cell(kName, 0), name) << "reads back as it was entered";
 }
 

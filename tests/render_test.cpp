@@ -1,7 +1,7 @@
 #include <filesystem>
 
 #include "game_fixture.h"
-#include "platform/form_canvas.h"
+#include "runtime/sdl/form_canvas.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "platform/window_scale.h"
+#include "runtime/core/window_scale.h"
 
 namespace {
 

@@ -76,7 +76,7 @@ TEST_F(GameTest, AHitCostsThirtyPointsAndALife) {
 }
 
 TEST_F(GameTest, TwoShellsInOneTickWithTwoLivesEndTheGame) {
-  backend.ClickAt(30000, "Dialog", 4700, 5900);  // End in the ranking window
+  host.ClickAt(30000, "Dialog", 4700, 5900);  // End in the ranking window
   Run([](MainFrm& frm) {
     StartQuietGame(frm);
     ClearEnemies(frm);  // nobody fires while the ranking window is up
@@ -100,7 +100,7 @@ TEST_F(GameTest, TwoShellsInOneTickWithTwoLivesEndTheGame) {
 }
 
 TEST_F(GameTest, ReStartInTheRankingWindowPlaysOnWithoutABanner) {
-  backend.ClickAt(30000, "Dialog", 1200, 5900);  // ReStart
+  host.ClickAt(30000, "Dialog", 1200, 5900);  // ReStart
   bool restarted_from_inside_the_tick = false;
   Run([&](MainFrm& frm) {
     StartQuietGame(frm);

@@ -2,8 +2,8 @@
 
 #include "game_fixture.h"
 #include "main/startup.h"
-#include "main/time_wait.h"
-#include "platform/key_state.h"
+#include "api/time_wait.h"
+#include "runtime/core/key_state.h"
 
 namespace {
 
@@ -17,7 +17,7 @@ class TitleMenuTest : public GameTest {
  protected:
   int RunMenu(const std::vector<std::pair<int, int>>& presses, const std::vector<int>& marks,
               std::vector<CursorSpot>& spots, std::vector<int>& selections) {
-    for (auto [at, vk] : presses) backend.PressAt(at, vk);
+    for (auto [at, vk] : presses) host.PressAt(at, vk);
     struct Watch final : rt::Observer {
       std::vector<int> marks;
       std::vector<CursorSpot>* spots;
@@ -34,7 +34,7 @@ class TitleMenuTest : public GameTest {
     watch.marks = marks;
     watch.spots = &spots;
     watch.selections = &selections;
-    return rt::RunProgram(backend, API定義::Main, &watch);
+    return rt::RunProgram(host, API定義::Main, &watch);
   }
 };
 

@@ -1,7 +1,7 @@
 #include "timing_probe.h"
 
 #include "battle/main_frm.h"
-#include "platform/runtime.h"
+#include "runtime/core/runtime.h"
 
 // Spins, once and for a second, logging each instant the runtime's clock
 // turns over. SDL's milliseconds are not evenly spaced (each second one is

@@ -4,7 +4,7 @@
 
 #include "event_log.h"
 #include "game_watch.h"
-#include "platform/observer.h"
+#include "runtime/core/observer.h"
 
 // Logs what the whole-program measurements need, one line per event:
 //   tick T NOW_MS                         the runtime's clock turned to NOW_MS

@@ -1,5 +1,5 @@
 #include "battle/main_frm.h"
-#include "platform/random_source.h"
+#include "runtime/core/random_source.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "battle/main_frm.h"
-#include "main/time_wait.h"
-#include "platform/random_source.h"
+#include "api/time_wait.h"
+#include "runtime/core/random_source.h"
 #include "ranking/counters.h"
 #include "ranking/game_counters.h"
 

@@ -2,8 +2,8 @@
 #include <utility>
 
 #include "battle/main_frm.h"
-#include "platform/key_state.h"
-#include "platform/runtime.h"
+#include "runtime/core/key_state.h"
+#include "runtime/core/runtime.h"
 
 // One poll. The order is the priority when several keys were pressed since
 // the last poll; the keys after the one reported keep their press for later.

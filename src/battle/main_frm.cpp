@@ -1,7 +1,7 @@
 #include "battle/main_frm.h"
 
-#include "platform/random_source.h"
-#include "platform/runtime.h"
+#include "runtime/core/random_source.h"
+#include "runtime/core/runtime.h"
 
 namespace {
 

@@ -6,14 +6,14 @@
 
 #include "battle/battle_tables.h"
 #include "frame/window_frame.h"
-#include "platform/controls.h"
-#include "platform/form.h"
+#include "runtime/core/controls.h"
+#include "runtime/core/form.h"
 
 // The game window: the board, the status panel, the banners and all of play.
 class MainFrm final : public rt::Form {
  public:
   static MainFrm& Instance();
-  static void DestroyInstance();  // a fresh program, for tests
+  static void DestroyInstance();  // through ResetProgram only
 
   // Board geometry and the coordinate conversions.
   std::int16_t BoardSize = 0;

@@ -1,5 +1,5 @@
 #include "battle/main_frm.h"
-#include "main/time_wait.h"
+#include "api/time_wait.h"
 #include "ranking/counters.h"
 #include "ranking/game_counters.h"
 

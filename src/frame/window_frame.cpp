@@ -2,9 +2,9 @@
 
 #include <cmath>
 
-#include "main/module_state.h"
-#include "platform/form.h"
-#include "platform/window_system.h"
+#include "api/module_state.h"
+#include "runtime/core/form.h"
+#include "runtime/core/window_system.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include <functional>
 
-#include "platform/controls.h"
+#include "runtime/core/controls.h"
 
 namespace rt {
 class Form;

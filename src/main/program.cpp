@@ -1,9 +1,9 @@
 #include <iostream>
 
 #include "main/startup.h"
-#include "platform/fatal_error.h"
-#include "platform/runtime.h"
-#include "platform/sdl_backend.h"
+#include "runtime/core/fatal_error.h"
+#include "runtime/core/runtime.h"
+#include "runtime/sdl/sdl_host.h"
 
 int main(int argc, char**) {
   if (argc > 1) {
@@ -11,8 +11,8 @@ int main(int argc, char**) {
     return 2;
   }
   try {
-    const auto backend = rt::CreateSdlBackend();
-    return rt::RunProgram(*backend, API定義::Main);
+    const auto host = rt::CreateSdlHost();
+    return rt::RunProgram(*host, API定義::Main);
   } catch (const rt::FatalError& error) {
     std::cerr << "tank-battle: " << error.what() << '\n';
     return 1;

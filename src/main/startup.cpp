@@ -3,9 +3,9 @@
 #include <array>
 
 #include "battle/main_frm.h"
-#include "main/module_state.h"
-#include "main/time_wait.h"
-#include "platform/runtime.h"
+#include "api/module_state.h"
+#include "api/time_wait.h"
+#include "runtime/core/runtime.h"
 #include "ranking/dialog.h"
 #include "ranking/ranking_file.h"
 

@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "battle/main_frm.h"
-#include "main/module_state.h"
+#include "api/module_state.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "frame/window_frame.h"
-#include "platform/controls.h"
-#include "platform/form.h"
+#include "runtime/core/controls.h"
+#include "runtime/core/form.h"
 #include "ranking/rank_table.h"
 
 // The ranking window: the ten best results and the ReStart and End buttons.
@@ -10,7 +10,7 @@
 class Dialog final : public rt::Form {
  public:
   static Dialog& Instance();
-  static void DestroyInstance();  // a fresh program, for tests
+  static void DestroyInstance();  // through ResetProgram only
 
   void ScoreShow();
   void ReStartBtn_MouseDown(int Button, int Shift, float X, float Y);

@@ -5,7 +5,7 @@
 #include <string>
 #include <variant>
 
-#include "platform/calendar.h"
+#include "runtime/core/calendar.h"
 
 namespace 設定ファイル {
 

@@ -5,9 +5,9 @@
 #include <string>
 #include <system_error>
 
-#include "platform/input_box.h"
-#include "platform/profile.h"
-#include "platform/runtime.h"
+#include "runtime/core/input_box.h"
+#include "runtime/storage/profile.h"
+#include "runtime/core/runtime.h"
 #include "ranking/game_counters.h"
 #include "ranking/rank_in.h"
 #include "ranking/rank_table.h"
@@ -55,11 +55,11 @@ void Report(const std::string& what) {
 }  // namespace
 
 std::filesystem::path RankingFilePath() {
-  rt::Backend& backend = rt::CurrentBackend();
+  rt::Environment& environment = rt::CurrentHost().environment;
   std::error_code error;
-  const auto beside_program = backend.ProgramFolder() / "save.ini";
+  const auto beside_program = environment.ProgramFolder() / "save.ini";
   if (std::filesystem::exists(beside_program, error)) return beside_program;
-  return backend.UserDataFolder() / "save.ini";
+  return environment.UserDataFolder() / "save.ini";
 }
 
 void RankingLoad(RankIn rank_in) {

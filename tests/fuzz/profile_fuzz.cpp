@@ -10,9 +10,9 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/profile.h"
-#include "platform/text_encoding.h"
-#include "platform/text_line.h"
+#include "runtime/storage/profile.h"
+#include "runtime/storage/text_encoding.h"
+#include "runtime/storage/text_line.h"
 
 namespace {
 

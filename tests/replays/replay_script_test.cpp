@@ -7,15 +7,15 @@
 #include <fstream>
 #include <string>
 
-#include "platform/controls.h"
-#include "platform/key_state.h"
+#include "runtime/core/controls.h"
+#include "runtime/core/key_state.h"
 #include "replay/script.h"
 
 namespace {
 
 using replay::ParseScript;
 using replay::ScriptError;
-using MouseAction = rt::VirtualBackend::MouseAction;
+using MouseAction = rt::VirtualHost::MouseAction;
 
 struct Malformed {
   const char* script;

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "battle/main_frm.h"
-#include "main/module_state.h"
+#include "api/module_state.h"
 #include "ranking/game_counters.h"
 #include "ranking/rank_table.h"
 

@@ -4,8 +4,8 @@
 #include <cstdlib>
 
 #include "battle/main_frm.h"
-#include "main/module_state.h"
-#include "platform/key_state.h"
+#include "api/module_state.h"
+#include "runtime/core/key_state.h"
 #include "replay/game_view.h"
 #include "soak/random_names.h"
 
@@ -31,17 +31,17 @@ int KeyOf(Direction direction) {
 }  // namespace
 
 void RandomPlayer::Start() {
-  backend_.CallAt(Between(100, 500), [this] { Act(); });
+  host_.CallAt(Between(100, 500), [this] { Act(); });
 }
 
 void RandomPlayer::AnswerNamePrompt() {
-  const std::int64_t when = backend_.Now() + Between(300, 8000);
-  backend_.InputAt(when, OneIn(10) ? std::string() : RandomName(random_));
+  const std::int64_t when = host_.Now() + Between(300, 8000);
+  host_.InputAt(when, OneIn(10) ? std::string() : RandomName(random_));
 }
 
 void RandomPlayer::Act() {
   std::int64_t pause = 0;
-  if (backend_.InputBoxOpen()) {
+  if (host_.InputBoxOpen()) {
     pause = 500;  // the answer is on its way
   } else if (replay::WindowState("Dialog") == rt::FormState::Shown) {
     pause = RankingWindow();
@@ -50,7 +50,7 @@ void RandomPlayer::Act() {
   } else {
     pause = Play();
   }
-  backend_.CallAt(backend_.Now() + pause, [this] { Act(); });
+  host_.CallAt(host_.Now() + pause, [this] { Act(); });
 }
 
 std::int64_t RandomPlayer::TitleMenu() {
@@ -126,17 +126,17 @@ int RandomPlayer::AnyKey() {
 
 // Down now and up a moment later; a tap shorter than the poll goes unseen.
 void RandomPlayer::Press(int vk) {
-  const std::int64_t now = backend_.Now();
-  backend_.KeyDownAt(now, vk);
-  backend_.KeyUpAt(now + Between(10, 300), vk);
+  const std::int64_t now = host_.Now();
+  host_.KeyDownAt(now, vk);
+  host_.KeyUpAt(now + Between(10, 300), vk);
 }
 
-void RandomPlayer::Click(const std::string& form, float x, float y) { backend_.ClickAt(backend_.Now(), form, x, y); }
+void RandomPlayer::Click(const std::string& form, float x, float y) { host_.ClickAt(host_.Now(), form, x, y); }
 
 void RandomPlayer::SlideOff(float x) {
-  const std::int64_t now = backend_.Now();
-  backend_.MouseAt(now, rt::VirtualBackend::MouseAction::Down, rt::vbLeftButton, "Dialog", x, kButtonY);
-  backend_.MouseAt(now + Between(50, 500), rt::VirtualBackend::MouseAction::Up, rt::vbLeftButton, "Dialog",
+  const std::int64_t now = host_.Now();
+  host_.MouseAt(now, rt::VirtualHost::MouseAction::Down, rt::vbLeftButton, "Dialog", x, kButtonY);
+  host_.MouseAt(now + Between(50, 500), rt::VirtualHost::MouseAction::Up, rt::vbLeftButton, "Dialog",
                    kBetweenButtonsX, kButtonY);
 }
 

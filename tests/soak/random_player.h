@@ -5,7 +5,7 @@
 #include <random>
 #include <string>
 
-#include "platform/virtual_backend.h"
+#include "runtime/virtual/virtual_host.h"
 
 // Plays the whole program as a restless player would: starts games, mashes
 // the arrows and the space bar (half the time going for the nearest enemy),
@@ -13,7 +13,7 @@
 // then closing the game window in the middle of play.
 class RandomPlayer {
  public:
-  RandomPlayer(rt::VirtualBackend& backend, std::uint64_t seed) : backend_(backend), random_(seed) {}
+  RandomPlayer(rt::VirtualHost& host, std::uint64_t seed) : host_(host), random_(seed) {}
 
   // The first move, shortly after the program starts.
   void Start();
@@ -39,6 +39,6 @@ class RandomPlayer {
   // An index into the weights, drawn in proportion to them.
   int Pick(std::initializer_list<double> weights);
 
-  rt::VirtualBackend& backend_;
+  rt::VirtualHost& host_;
   std::mt19937_64 random_;
 };

@@ -5,14 +5,11 @@
 #include <filesystem>
 #include <system_error>
 
-#include "battle/main_frm.h"
-#include "main/module_state.h"
+#include "main/program_reset.h"
 #include "main/startup.h"
-#include "platform/runtime.h"
-#include "platform/virtual_backend.h"
-#include "ranking/dialog.h"
-#include "ranking/game_counters.h"
-#include "ranking/rank_table.h"
+#include "runtime/core/runtime.h"
+#include "runtime/sdl/png_file.h"
+#include "runtime/virtual/virtual_host.h"
 #include "soak/invariant_checker.h"
 #include "soak/random_player.h"
 
@@ -24,14 +21,6 @@ std::uint64_t Mix(std::uint64_t x) {
   x = (x ^ (x >> 30)) * 0xBF58476D1CE4E5B9ULL;
   x = (x ^ (x >> 27)) * 0x94D049BB133111EBULL;
   return x ^ (x >> 31);
-}
-
-// A fresh process would start with all of this at zero.
-void ResetModuleState() {
-  設定ファイル::Life = 設定ファイル::Stage = 設定ファイル::Score = 0;
-  設定ファイル::RankTable = {};
-  API定義::MenuSelect = API定義::EndFlag = 0;
-  API定義::DragPoint = {};
 }
 
 std::string VirtualTime(std::int64_t ms) {
@@ -64,15 +53,15 @@ class ProgramFolder {
 // Checks after every pump and plays; a broken rule ends the program there.
 class SoakObserver final : public rt::Observer {
  public:
-  SoakObserver(rt::VirtualBackend& backend, std::uint64_t seed, SoakStats& stats)
-      : backend_(backend), stats_(stats), checker_(stats), player_(backend, seed) {
+  SoakObserver(rt::VirtualHost& host, std::uint64_t seed, SoakStats& stats)
+      : host_(host), stats_(stats), checker_(stats), player_(host, seed) {
     player_.Start();
   }
 
   const std::optional<std::string>& Broken() const { return broken_; }
 
   void AfterDoEvents() override {
-    Guard([&] { checker_.Check(backend_.Now()); });
+    Guard([&] { checker_.Check(host_.Now()); });
   }
   void InputBoxOpened(const std::string&, const std::string&) override {
     ++stats_.names_typed;
@@ -93,7 +82,7 @@ class SoakObserver final : public rt::Observer {
     }
   }
 
-  rt::VirtualBackend& backend_;
+  rt::VirtualHost& host_;
   SoakStats& stats_;
   InvariantChecker checker_;
   RandomPlayer player_;
@@ -107,21 +96,19 @@ std::optional<std::string> SoakSeed(std::uint64_t seed, double hours, SoakStats&
   const auto total = static_cast<std::int64_t>(hours * 3600000);
   std::int64_t played = 0;
   for (std::uint64_t program = 1; played < total; ++program) {
-    ResetModuleState();
-    rt::VirtualBackend backend;
+    ResetProgram();
+    rt::VirtualHost host{rt::ReadPictureFile};
     const std::uint64_t stream = Mix(seed) + 2 * program;
-    backend.SetSeed(Mix(stream));
-    backend.SetProgramFolder(folder.Path());
-    backend.StopAt(total - played);
-    SoakObserver observer(backend, Mix(stream + 1), stats);
-    const int status = rt::RunProgram(backend, API定義::Main, &observer);
-    // The windows sign out of the runtime's registries before the next program.
-    MainFrm::DestroyInstance();
-    Dialog::DestroyInstance();
+    host.SetSeed(Mix(stream));
+    host.SetProgramFolder(folder.Path());
+    host.StopAt(total - played);
+    SoakObserver observer(host, Mix(stream + 1), stats);
+    const int status = rt::RunProgram(host, API定義::Main, &observer);
+    ResetProgram();
     ++stats.programs;
-    stats.virtual_ms += backend.Now();
-    played += backend.Now();
-    const std::string where = "program " + std::to_string(program) + " at " + VirtualTime(backend.Now()) +
+    stats.virtual_ms += host.Now();
+    played += host.Now();
+    const std::string where = "program " + std::to_string(program) + " at " + VirtualTime(host.Now()) +
                               " (seed time " + VirtualTime(played) + ")";
     if (observer.Broken()) return where + ": " + *observer.Broken();
     if (status != 0) return where + ": the program stopped with an error";

@@ -1,7 +1,7 @@
 #include "replay/game_view.h"
 
 #include "battle/main_frm.h"
-#include "platform/form_registry.h"
+#include "runtime/core/form_registry.h"
 
 namespace replay {
 

@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/form.h"
+#include "runtime/core/form.h"
 
 namespace replay {
 

@@ -1,4 +1,4 @@
-// Runs the whole game on the virtual back end from a script of timed inputs
+// Runs the whole game on the virtual host from a script of timed inputs
 // and prints what happened, so a played game can be checked again.
 #include <cstdlib>
 #include <filesystem>
@@ -9,11 +9,11 @@
 #include <string>
 #include <system_error>
 
-#include "battle/main_frm.h"
+#include "main/program_reset.h"
 #include "main/startup.h"
-#include "platform/runtime.h"
-#include "platform/virtual_backend.h"
-#include "ranking/dialog.h"
+#include "runtime/core/runtime.h"
+#include "runtime/sdl/png_file.h"
+#include "runtime/virtual/virtual_host.h"
 #include "replay/schedule.h"
 #include "replay/script.h"
 #include "replay/trace.h"
@@ -94,16 +94,14 @@ int main(int argc, char** argv) {
 
   try {
     const ProgramFolder folder(dir);
-    rt::VirtualBackend backend;
-    backend.SetSeed(script.seed);
-    backend.SetProgramFolder(folder.Path());
-    replay::Trace trace(std::cout, backend);
-    replay::Schedule(script, backend, trace);
-    const int status = rt::RunProgram(backend, API定義::Main, &trace);
-    // The windows sign out of the runtime's registries, which static
-    // destruction would otherwise take down first.
-    MainFrm::DestroyInstance();
-    Dialog::DestroyInstance();
+    rt::VirtualHost host{rt::ReadPictureFile};
+    host.SetSeed(script.seed);
+    host.SetProgramFolder(folder.Path());
+    replay::Trace trace(std::cout, host);
+    replay::Schedule(script, host, trace);
+    ResetProgram();
+    const int status = rt::RunProgram(host, API定義::Main, &trace);
+    ResetProgram();
     return status;
   } catch (const std::system_error& error) {
     std::cerr << "tank-battle-replay: " << error.what() << '\n';

@@ -1,13 +1,13 @@
 #pragma once
 
-#include "platform/virtual_backend.h"
+#include "runtime/virtual/virtual_host.h"
 #include "replay/script.h"
 #include "replay/trace.h"
 
 namespace replay {
 
-// Puts every command of the script on the back end's clock. The run ends at
+// Puts every command of the script on the host's clock. The run ends at
 // the first stop, or at the time of the last thing scheduled.
-void Schedule(const Script& script, rt::VirtualBackend& backend, Trace& trace);
+void Schedule(const Script& script, rt::VirtualHost& host, Trace& trace);
 
 }  // namespace replay

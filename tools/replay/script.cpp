@@ -7,9 +7,9 @@
 #include <optional>
 #include <utility>
 
-#include "platform/controls.h"
-#include "platform/key_state.h"
-#include "platform/text_encoding.h"
+#include "runtime/core/controls.h"
+#include "runtime/core/key_state.h"
+#include "runtime/storage/text_encoding.h"
 
 namespace replay {
 namespace {
@@ -27,9 +27,9 @@ constexpr Names<int, 5> kKeys{{{"Up", rt::VK_UP},
                                {"Right", rt::VK_RIGHT},
                                {"Space", rt::VK_SPACE}}};
 constexpr Names<int, 3> kButtons{{{"left", rt::vbLeftButton}, {"right", rt::vbRightButton}, {"middle", rt::vbMiddleButton}}};
-constexpr Names<rt::VirtualBackend::MouseAction, 3> kMouseActions{{{"down", rt::VirtualBackend::MouseAction::Down},
-                                                                   {"up", rt::VirtualBackend::MouseAction::Up},
-                                                                   {"move", rt::VirtualBackend::MouseAction::Move}}};
+constexpr Names<rt::VirtualHost::MouseAction, 3> kMouseActions{{{"down", rt::VirtualHost::MouseAction::Down},
+                                                                   {"up", rt::VirtualHost::MouseAction::Up},
+                                                                   {"move", rt::VirtualHost::MouseAction::Move}}};
 constexpr Names<bool, 2> kKeyMotions{{{"down", true}, {"up", false}}};
 constexpr Names<std::string_view, 2> kWindows{{{"MainFrm", "MainFrm"}, {"Dialog", "Dialog"}}};
 

@@ -7,7 +7,7 @@
 #include <variant>
 #include <vector>
 
-#include "platform/virtual_backend.h"
+#include "runtime/virtual/virtual_host.h"
 
 // A replay script: one command a line, `#` to the end of a line is a
 // comment, blank lines are skipped, times are virtual milliseconds.
@@ -30,7 +30,7 @@ struct PressCommand {
   int vk;
 };
 struct MouseCommand {
-  rt::VirtualBackend::MouseAction action;
+  rt::VirtualHost::MouseAction action;
   int button;  // rt::MouseButton
   std::string window;
   float x, y;  // twips of the window's client area

@@ -3,7 +3,7 @@
 #include <cstdio>
 
 #include "battle/main_frm.h"
-#include "main/module_state.h"
+#include "api/module_state.h"
 #include "ranking/game_counters.h"
 #include "ranking/rank_table.h"
 #include "replay/game_view.h"

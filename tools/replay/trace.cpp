@@ -1,9 +1,9 @@
 #include "replay/trace.h"
 
 #include "battle/main_frm.h"
-#include "main/module_state.h"
-#include "platform/form.h"
-#include "platform/runtime.h"
+#include "api/module_state.h"
+#include "runtime/core/form.h"
+#include "runtime/core/runtime.h"
 #include "ranking/game_counters.h"
 #include "replay/game_view.h"
 #include "replay/state_json.h"
@@ -15,7 +15,7 @@ std::string FirstLine(const std::string& text) { return text.substr(0, text.find
 
 }  // namespace
 
-Trace::Trace(std::ostream& out, const rt::VirtualBackend& backend) : out_(out), backend_(backend) {
+Trace::Trace(std::ostream& out, const rt::VirtualHost& host) : out_(out), host_(host) {
   seen_.score = 設定ファイル::Score;
   seen_.life = 設定ファイル::Life;
   seen_.stage = 設定ファイル::Stage;
@@ -87,7 +87,7 @@ void Trace::FileSaved(const std::string& what, bool ok) {
 
 void Trace::ProgramEnded() {
   CatchUp();
-  Print(backend_.StopReached() ? "stop" : "program end");
+  Print(host_.StopReached() ? "stop" : "program end");
   out_.flush();
 }
 

@@ -7,8 +7,8 @@
 #include <string>
 
 #include "battle/battle_tables.h"
-#include "platform/observer.h"
-#include "platform/virtual_backend.h"
+#include "runtime/core/observer.h"
+#include "runtime/virtual/virtual_host.h"
 
 namespace replay {
 
@@ -16,7 +16,7 @@ namespace replay {
 // comparing the game's state with what it was at the previous look.
 class Trace final : public rt::Observer {
  public:
-  Trace(std::ostream& out, const rt::VirtualBackend& backend);
+  Trace(std::ostream& out, const rt::VirtualHost& host);
 
   // The whole state as one JSON line.
   void Dump();
@@ -41,7 +41,7 @@ class Trace final : public rt::Observer {
   void Print(const std::string& words);
 
   std::ostream& out_;
-  const rt::VirtualBackend& backend_;
+  const rt::VirtualHost& host_;
   Seen seen_;
 };
 

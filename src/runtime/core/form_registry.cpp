@@ -1,0 +1,50 @@
+#include "runtime/core/form_registry.h"
+
+#include <algorithm>
+#include <map>
+
+#include "runtime/core/form.h"
+
+namespace rt {
+namespace {
+
+struct Registry {
+  std::vector<Form*> forms;
+  std::vector<Form*> modal;
+  std::map<const Form*, std::uint64_t> presented;
+};
+
+// Never destroyed: forms that outlive the program's run unregister at exit.
+Registry& Get() {
+  static Registry& registry = *new Registry;
+  return registry;
+}
+
+}  // namespace
+
+void FormRegistry::Register(Form& form) { Get().forms.push_back(&form); }
+
+void FormRegistry::Unregister(Form& form) {
+  std::erase(Get().forms, &form);
+  std::erase(Get().modal, &form);
+  Get().presented.erase(&form);
+}
+
+const std::vector<Form*>& FormRegistry::All() { return Get().forms; }
+
+void FormRegistry::PushModal(Form& form) { Get().modal.push_back(&form); }
+
+void FormRegistry::PopModal() {
+  if (!Get().modal.empty()) Get().modal.pop_back();
+}
+
+bool FormRegistry::AcceptsInput(const Form& form) { return Get().modal.empty() || Get().modal.back() == &form; }
+
+std::uint64_t FormRegistry::PresentedRevision(const Form& form) {
+  auto it = Get().presented.find(&form);
+  return it == Get().presented.end() ? ~std::uint64_t{0} : it->second;
+}
+
+void FormRegistry::MarkPresented(const Form& form) { Get().presented[&form] = form.Revision(); }
+
+}  // namespace rt

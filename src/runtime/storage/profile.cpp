@@ -1,0 +1,216 @@
+#include "runtime/storage/profile.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <stdexcept>
+
+#include "runtime/storage/atomic_file.h"
+#include "runtime/storage/text_encoding.h"
+#include "runtime/storage/text_line.h"
+
+namespace rt {
+namespace {
+
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+constexpr std::string_view kBlanks = " \t";
+
+std::string_view Trim(std::string_view text) {
+  const std::size_t first = text.find_first_not_of(kBlanks);
+  if (first == std::string_view::npos) return {};
+  return text.substr(first, text.find_last_not_of(kBlanks) - first + 1);
+}
+
+char AsciiLower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+
+bool SameName(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  for (std::size_t i = 0; i < a.size(); ++i) {
+    if (AsciiLower(a[i]) != AsciiLower(b[i])) return false;
+  }
+  return true;
+}
+
+enum class LineKind { kOther, kSection, kKey };
+
+struct LineInfo {
+  LineKind kind = LineKind::kOther;
+  std::string_view name;
+  std::string_view raw_value;  // keys only: everything after the '='
+};
+
+LineInfo Classify(std::string_view line) {
+  const std::string_view content = line.substr(std::min(line.find_first_not_of(kBlanks), line.size()));
+  if (content.empty() || content.front() == ';') return {};
+  if (content.front() == '[') {
+    // A header that never closes opens no section, and is no key either.
+    const std::size_t close = content.find(']');
+    if (close == std::string_view::npos) return {};
+    return {LineKind::kSection, Trim(content.substr(1, close - 1)), {}};
+  }
+  const std::size_t equals = content.find('=');
+  if (equals == std::string_view::npos) return {};
+  return {LineKind::kKey, Trim(content.substr(0, equals)), content.substr(equals + 1)};
+}
+
+std::string_view ValueAsRead(std::string_view raw_value) {
+  std::string_view value = Trim(raw_value);
+  if (value.size() >= 2 && value.front() == value.back() && (value.front() == '"' || value.front() == '\'')) {
+    value = value.substr(1, value.size() - 2);
+  }
+  value = value.substr(0, value.find('\0'));
+  return Utf8Prefix(value, kMaxValueBytes);
+}
+
+// A name with a line break, a ']' in a section or a '=' in a key, blanks at its
+// ends and the like would land in the file as something else.
+void RequireReadableName(std::string_view name, LineKind kind, const std::string& line) {
+  const LineInfo read_back = Classify(line);
+  if (!IsValidUtf8(name) || OneLineText(name, name.size()) != name || read_back.kind != kind ||
+      read_back.name != name) {
+    throw std::invalid_argument("not a usable profile name: " + std::string(name));
+  }
+}
+
+std::string TextWithNewlines(std::string_view text) {
+  std::string lines;
+  lines.reserve(text.size() + 1);
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == '\r') {
+      lines += '\n';
+      if (i + 1 < text.size() && text[i + 1] == '\n') ++i;
+    } else {
+      lines += text[i];
+    }
+  }
+  if (!lines.empty() && lines.back() != '\n') lines += '\n';
+  return lines;
+}
+
+std::string DecodedText(std::string_view bytes) {
+  if (!bytes.starts_with(kByteOrderMark)) {
+    return IsValidUtf8(bytes) ? std::string(bytes) : Cp932ToUtf8(bytes);
+  }
+  // All of them: a BOM left at the start would be skipped on the next read and
+  // change what the first line means.
+  while (bytes.starts_with(kByteOrderMark)) bytes.remove_prefix(kByteOrderMark.size());
+  return ReplaceInvalidUtf8(bytes);
+}
+
+// nullopt, with errno set, when reading fails.
+std::optional<std::string> WholeFile(int fd) {
+  std::string bytes;
+  char buffer[65536];
+  for (;;) {
+    const ssize_t got = ::read(fd, buffer, sizeof buffer);
+    if (got == 0) return bytes;
+    if (got > 0) {
+      bytes.append(buffer, static_cast<std::size_t>(got));
+    } else if (errno != EINTR) {
+      return std::nullopt;
+    }
+  }
+}
+
+}  // namespace
+
+struct Profile::Location {
+  bool section_found = false;
+  std::size_t insert_at = 0;  // where a new key of the section goes
+  bool key_found = false;
+  std::size_t key_line_begin = 0;
+  std::size_t key_line_end = 0;  // at its '\n'
+  std::string_view raw_value;
+};
+
+Profile Profile::Parse(std::string_view bytes) {
+  Profile profile;
+  profile.text_ = TextWithNewlines(DecodedText(bytes));
+  return profile;
+}
+
+ProfileFile Profile::Read(const std::filesystem::path& file) {
+  ProfileFile result;
+  const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0 && (errno == ENOENT || errno == ENOTDIR)) return result;
+  result.exists = true;
+  const std::optional<std::string> bytes = fd < 0 ? std::nullopt : WholeFile(fd);
+  if (bytes) {
+    result.profile = Parse(*bytes);
+  } else {
+    result.error = "cannot read " + file.string() + ": " + std::strerror(errno);
+  }
+  if (fd >= 0) ::close(fd);
+  return result;
+}
+
+Profile::Location Profile::Locate(std::string_view section, std::string_view key) const {
+  Location found;
+  const std::string_view text = text_;
+  for (std::size_t begin = 0; begin < text.size();) {
+    const std::size_t end = text.find('\n', begin);
+    const LineInfo line = Classify(text.substr(begin, end - begin));
+    if (line.kind == LineKind::kSection) {
+      if (found.section_found) break;
+      found.section_found = SameName(line.name, section);
+      found.insert_at = end + 1;
+    } else if (found.section_found && line.kind == LineKind::kKey) {
+      if (SameName(line.name, key)) {
+        found.key_found = true;
+        found.key_line_begin = begin;
+        found.key_line_end = end;
+        found.raw_value = line.raw_value;
+        break;
+      }
+      found.insert_at = end + 1;
+    }
+    begin = end + 1;
+  }
+  return found;
+}
+
+std::optional<std::string> Profile::Get(std::string_view section, std::string_view key) const {
+  const Location place = Locate(section, key);
+  if (!place.key_found) return std::nullopt;
+  return std::string(ValueAsRead(place.raw_value));
+}
+
+void Profile::Set(std::string_view section, std::string_view key, std::string_view value) {
+  std::string header(1, '[');
+  header.append(section).push_back(']');
+  RequireReadableName(section, LineKind::kSection, header);
+  std::string line = std::string(key) + "=";
+  RequireReadableName(key, LineKind::kKey, line);
+
+  const std::string stored = OneLineText(ReplaceInvalidUtf8(value));
+  line += ValueAsRead(stored) == stored ? stored : "\"" + stored + "\"";
+  line += '\n';
+
+  const Location place = Locate(section, key);
+  if (place.key_found) {
+    text_.replace(place.key_line_begin, place.key_line_end + 1 - place.key_line_begin, line);
+  } else if (place.section_found) {
+    text_.insert(place.insert_at, line);
+  } else {
+    text_ += header + "\n" + line;
+  }
+}
+
+std::string Profile::Serialize() const {
+  std::string bytes;
+  bytes.reserve(text_.size() + text_.size() / 8);
+  for (const char c : text_) {
+    if (c == '\n') bytes += '\r';
+    bytes += c;
+  }
+  return bytes;
+}
+
+std::optional<std::string> Profile::Write(const std::filesystem::path& file) const {
+  return ReplaceFileAtomically(file, Serialize());
+}
+
+}  // namespace rt
