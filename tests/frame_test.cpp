@@ -73,7 +73,7 @@ TEST_F(GameTest, TwoButtonsHeldThroughTheRuntimeDoNotDrag) {
       rt::DoEvents();
       rt::IdleUntil(rt::kNoDeadline);
     }
-  });
+  }, Ending::ProgramEnds);
   const MainFrm& frm = MainFrm::Instance();
   EXPECT_DOUBLE_EQ(left_with_two_buttons, 0);
   // Once the right button is up, the left alone drags from the last press.
@@ -118,7 +118,7 @@ TEST_F(GameTest, CloseButtonLooksPressedWhileHeldAndClosesOnlyOnAClick) {
     }};
     frm.GameStart();
     frm.MainLoop();
-  });
+  }, Ending::ProgramEnds);
   EXPECT_EQ(status, 0);
   EXPECT_TRUE(pressed_look);
   EXPECT_TRUE(released_look);
@@ -158,7 +158,7 @@ TEST_F(GameTest, TheWindowManagersCloseEndsTheGameAtOnce) {
   const int status = Run([](MainFrm& frm) {
     frm.GameStart();
     frm.MainLoop();
-  });
+  }, Ending::ProgramEnds);
   EXPECT_EQ(status, 0);
   EXPECT_EQ(MainFrm::Instance().State(), rt::FormState::Unloaded);
   EXPECT_FALSE(std::filesystem::exists(Folder() / "save.ini"));

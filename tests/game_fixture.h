@@ -60,13 +60,24 @@ class GameTest : public ::testing::Test {
     std::filesystem::remove_all(folder_);
   }
 
-  // Runs `body` as the program runs, with the game window loaded first.
-  int Run(const std::function<void(MainFrm&)>& body) {
-    return rt::RunProgram(host, [&] {
+  enum class Ending { BodyRunsToItsEnd, ProgramEnds };
+
+  // Runs `body` as the program runs, with the game window loaded first. A
+  // body that stops early fails the test, unless it is meant to end the program.
+  int Run(const std::function<void(MainFrm&)>& body, Ending ending = Ending::BodyRunsToItsEnd) {
+    bool ran_to_its_end = false;
+    const int status = rt::RunProgram(host, [&] {
       MainFrm& frm = MainFrm::Instance();
       frm.Show();
       body(frm);
+      ran_to_its_end = true;
     });
+    if (ending == Ending::BodyRunsToItsEnd) {
+      EXPECT_TRUE(ran_to_its_end) << "the program ended before the test's body ran to its end";
+    } else {
+      EXPECT_FALSE(ran_to_its_end) << "the program was meant to end inside the test's body";
+    }
+    return status;
   }
 
   // The game's key poll at each of these times, with the timers stopped and

@@ -28,7 +28,7 @@ TEST_P(PlayerMoveTest, StepsOrTurns) {
     frm.TankData[0].X = c.x;
     frm.TankData[0].Y = c.y;
     frm.MainLoop();
-  });
+  }, Ending::ProgramEnds);
   const MainFrm& frm = MainFrm::Instance();
   EXPECT_EQ(frm.TankData[0].X, c.expected_x) << c.what;
   EXPECT_EQ(frm.TankData[0].Y, c.expected_y) << c.what;
@@ -56,7 +56,7 @@ TEST_F(GameTest, ThreeShellsFlyAtOnceAndAFourthIsRefused) {
   Run([](MainFrm& frm) {
     StartQuietGame(frm);
     frm.MainLoop();
-  });
+  }, Ending::ProgramEnds);
   const MainFrm& frm = MainFrm::Instance();
   for (const ShotRow& shot : frm.PlayerShotData) {
     EXPECT_TRUE(shot.flag);
@@ -103,7 +103,7 @@ TEST_F(GameTest, AnEnemyAboveRow100DoesNotHoldUpTheClear) {
     ClearEnemies(frm);
     frm.TankData[150] = {1, 3, 3, Direction::Up, 0};
     frm.MainLoop();
-  });
+  }, Ending::ProgramEnds);
   EXPECT_EQ(設定ファイル::Stage, 2);
 }
 

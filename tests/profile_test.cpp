@@ -243,15 +243,27 @@ TEST_F(ProfileWrite, ReportsAFolderThatIsNotThere) {
   EXPECT_NE(error->find("gone"), std::string::npos);
 }
 
+// The kernel's refusal to create a file in a folder without write permission,
+// which root is spared: so the test means the same for every user.
+class FolderPermissionCalls : public FileCalls {
+ public:
+  int CreateExclusive(const char* path, mode_t mode) override {
+    struct stat folder {};
+    if (::stat(fs::path(path).parent_path().c_str(), &folder) == 0 && (folder.st_mode & S_IWUSR) == 0) {
+      errno = EACCES;
+      return -1;
+    }
+    return FileCalls::CreateExclusive(path, mode);
+  }
+};
+
 TEST_F(ProfileWrite, LeavesTheFileInAReadOnlyFolder) {
-  if (geteuid() == 0) GTEST_SKIP() << "root writes into read-only folders";
   const fs::path file = folder_ / "save.ini";
   WriteBytes(file, "[Name]\r\nName1=Old\r\n");
   ASSERT_EQ(chmod(folder_.c_str(), 0555), 0);
-  Profile profile = Profile::Read(file).profile;
-  profile.Set("Name", "Name1", "New");
+  FolderPermissionCalls calls;
 
-  EXPECT_TRUE(profile.Write(file));
+  EXPECT_TRUE(ReplaceFileAtomically(file, "[Name]\r\nName1=New\r\n", calls));
   EXPECT_EQ(FileBytes(file), "[Name]\r\nName1=Old\r\n");
   EXPECT_EQ(FolderEntries(), std::vector<std::string>{"save.ini"});
 }

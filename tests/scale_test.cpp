@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "runtime/core/window_scale.h"
 
 namespace {
@@ -7,6 +9,7 @@ namespace {
 struct ScaleCase {
   int screen_width, screen_height;
   int expected;
+  friend void PrintTo(const ScaleCase& c, std::ostream* os) { *os << c.screen_width << "x" << c.screen_height; }
 };
 
 class ScaleToFitTest : public ::testing::TestWithParam<ScaleCase> {};

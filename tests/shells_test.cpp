@@ -86,7 +86,7 @@ TEST_F(GameTest, TwoShellsInOneTickWithTwoLivesEndTheGame) {
     frm.EnemyShotData[5] = {true, 0, 0, Direction::Right};
     frm.Timer1_Timer();
     ADD_FAILURE() << "End in the ranking window ends the program";
-  });
+  }, Ending::ProgramEnds);
   const MainFrm& frm = MainFrm::Instance();
   EXPECT_EQ(設定ファイル::Score, -60);
   EXPECT_EQ(設定ファイル::Life, 0);

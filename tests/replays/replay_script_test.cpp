@@ -21,6 +21,13 @@ struct Malformed {
   const char* script;
   int line;
   const char* message;
+  // Named by the script, its line ends shown as " / ".
+  friend void PrintTo(const Malformed& m, std::ostream* os) {
+    for (const char* c = m.script; *c; ++c) {
+      if (*c == '\n') *os << " / ";
+      else if (*c != '\r') *os << *c;
+    }
+  }
 };
 
 class MalformedScript : public ::testing::TestWithParam<Malformed> {};

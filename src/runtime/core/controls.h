@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <deque>
 #include <functional>
+#include <memory>
 #include <stdexcept>
 #include <string>
 
@@ -99,18 +100,27 @@ class Timer : public PropertyOwner {
   friend class TimerQueue;
   std::function<void()> handler_;
   bool armed_ = false;
-  bool running_ = false;
+  // Shared with a tick in progress, whose handler may destroy the timer.
+  std::shared_ptr<bool> running_ = std::make_shared<bool>(false);
   std::int64_t due_ = 0;
+};
+
+// What a form needs of its control arrays when it is unloaded.
+class LoadedElements {
+ public:
+  // Removes the elements created at run time, so the next load starts from the design.
+  virtual void DropLoaded() = 0;
+
+ protected:
+  ~LoadedElements() = default;
 };
 
 // Element 0 exists by design; further elements are created at load time.
 template <class T>
-class ControlArray {
+class ControlArray final : public LoadedElements {
  public:
   // `designed` elements exist from the start (element 0 at least).
-  ControlArray(Form& form, const std::string& name, int designed = 1) : name_(name) {
-    for (int i = 0; i < designed; ++i) items_.emplace_back(form, ElementName(i));
-  }
+  ControlArray(Form& form, const std::string& name, int designed = 1);
 
   T& operator[](int index) { return items_.at(static_cast<std::size_t>(index)); }
   const T& operator[](int index) const { return items_.at(static_cast<std::size_t>(index)); }
@@ -118,21 +128,14 @@ class ControlArray {
 
   // Creates element `index` (the next one) from element 0.
   T& Load(int index);
+  void DropLoaded() override;
 
  private:
   std::string ElementName(int index) const { return name_ + "(" + std::to_string(index) + ")"; }
 
   std::string name_;
+  int designed_;
   std::deque<T> items_;
 };
-
-template <class T>
-T& ControlArray<T>::Load(int index) {
-  if (index != Count()) throw std::out_of_range(name_ + ": elements load in order");
-  T& created = items_.emplace_back(items_.front().Parent(), ElementName(index));
-  created.Parent().PlaceAbove(created, items_[static_cast<std::size_t>(index - 1)]);
-  created.LoadFrom(items_.front());
-  return created;
-}
 
 }  // namespace rt

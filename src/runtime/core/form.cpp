@@ -42,6 +42,11 @@ const Control* Form::ControlAt(float x, float y) const {
   return nullptr;
 }
 
+void Form::Remove(Control& control) {
+  std::erase(z_order_, &control);
+  Invalidate();
+}
+
 void Form::PlaceAbove(Control& control, const Control& below) {
   std::erase(z_order_, &control);
   auto it = std::find(z_order_.begin(), z_order_.end(), &below);
@@ -106,6 +111,13 @@ void Form::Unload() {
   state_ = FormState::Unloaded;
   CurrentHost().windows.WindowChanged(*this);
   if (Observer* observer = CurrentObserver()) observer->WindowChanged(*this);
+  // After the handler, which may end the program.
+  struct DropOnExit {
+    Form& form;
+    ~DropOnExit() {
+      for (LoadedElements* array : form.arrays_) array->DropLoaded();
+    }
+  } drop{*this};
   Form_Unload();
 }
 

@@ -66,6 +66,7 @@ class Form : public PropertyOwner {
   template <class T>
   friend class ControlArray;
   void Add(Control& control) { z_order_.push_back(&control); }
+  void Add(LoadedElements& array) { arrays_.push_back(&array); }
   void Remove(Control& control);
   void PlaceAbove(Control& control, const Control& below);
   void Load();
@@ -74,9 +75,33 @@ class Form : public PropertyOwner {
   std::string caption_;
   FormState state_ = FormState::Unloaded;
   std::vector<Control*> z_order_;
+  std::vector<LoadedElements*> arrays_;
   std::uint64_t revision_ = 0;
   double shown_left_ = 0, shown_top_ = 0;
   int shown_width_ = 0, shown_height_ = 0;
 };
+
+template <class T>
+ControlArray<T>::ControlArray(Form& form, const std::string& name, int designed) : name_(name), designed_(designed) {
+  for (int i = 0; i < designed; ++i) items_.emplace_back(form, ElementName(i));
+  form.Add(*this);
+}
+
+template <class T>
+T& ControlArray<T>::Load(int index) {
+  if (index != Count()) throw std::out_of_range(name_ + ": elements load in order");
+  T& created = items_.emplace_back(items_.front().Parent(), ElementName(index));
+  created.Parent().PlaceAbove(created, items_[static_cast<std::size_t>(index - 1)]);
+  created.LoadFrom(items_.front());
+  return created;
+}
+
+template <class T>
+void ControlArray<T>::DropLoaded() {
+  while (Count() > designed_) {
+    items_.back().Parent().Remove(items_.back());
+    items_.pop_back();
+  }
+}
 
 }  // namespace rt

@@ -32,6 +32,8 @@ void FormRegistry::Unregister(Form& form) {
 
 const std::vector<Form*>& FormRegistry::All() { return Get().forms; }
 
+bool FormRegistry::Contains(const Form& form) { return std::ranges::find(Get().forms, &form) != Get().forms.end(); }
+
 void FormRegistry::PushModal(Form& form) { Get().modal.push_back(&form); }
 
 void FormRegistry::PopModal() {

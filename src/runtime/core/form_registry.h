@@ -13,6 +13,7 @@ class FormRegistry {
   static void Register(Form& form);
   static void Unregister(Form& form);
   static const std::vector<Form*>& All();
+  static bool Contains(const Form& form);
 
   static void PushModal(Form& form);
   static void PopModal();

@@ -40,7 +40,10 @@ class Dispatcher final : public EventSink {
 Dispatcher g_dispatcher;
 
 void PresentChangedForms() {
-  for (Form* form : FormRegistry::All()) {
+  // A copy: an observer may add or remove forms meanwhile.
+  const std::vector<Form*> forms = FormRegistry::All();
+  for (Form* form : forms) {
+    if (!FormRegistry::Contains(*form)) continue;
     if (form->IsShown() && form->Revision() != FormRegistry::PresentedRevision(*form)) {
       FormRegistry::MarkPresented(*form);
       g_host->windows.Present(*form);

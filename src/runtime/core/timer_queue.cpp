@@ -27,24 +27,27 @@ void TimerQueue::FireDue(std::int64_t now) {
   // By index: a handler may pump again and so re-enter here.
   for (std::size_t i = 0; i < All().size(); ++i) {
     Timer& timer = *All()[i];
-    if (!timer.armed_ || timer.running_ || now < timer.due_) continue;
+    if (!timer.armed_ || *timer.running_ || now < timer.due_) continue;
     const std::int64_t due = timer.due_;
     timer.due_ += timer.Interval;
     if (timer.due_ <= now) timer.due_ = now + timer.Interval;
+    // The handler may destroy its own timer (its form), so the tick holds
+    // what it needs of it.
     struct Running {
-      Timer& t;
-      explicit Running(Timer& timer) : t(timer) { t.running_ = true; }
-      ~Running() { t.running_ = false; }
-    } running(timer);
+      std::shared_ptr<bool> flag;
+      explicit Running(std::shared_ptr<bool> f) : flag(std::move(f)) { *flag = true; }
+      ~Running() { *flag = false; }
+    } running(timer.running_);
     if (Observer* observer = CurrentObserver()) observer->TimerFired(timer.Interval, due, now);
-    timer.handler_();
+    const std::function<void()> handler = timer.handler_;
+    handler();
   }
 }
 
 std::int64_t TimerQueue::NextDue() {
   std::int64_t next = kNoDeadline;
   for (const Timer* timer : All()) {
-    if (timer->armed_ && !timer->running_) next = std::min(next, timer->due_);
+    if (timer->armed_ && !*timer->running_) next = std::min(next, timer->due_);
   }
   return next;
 }
