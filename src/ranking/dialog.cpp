@@ -3,8 +3,9 @@
 #include <array>
 #include <memory>
 
-#include "battle/main_frm.h"
 #include "api/module_state.h"
+// The game's one cycle: ReStart starts the next game from in here.
+#include "battle/main_frm.h"
 
 namespace {
 
