@@ -7,8 +7,8 @@
 #include "battle/main_frm.h"
 #include "main/program_reset.h"
 #include "runtime/core/random_source.h"
-#include "runtime/sdl/form_canvas.h"
 #include "runtime/core/runtime.h"
+#include "runtime/sdl/form_canvas.h"
 #include "runtime/sdl/png_file.h"
 #include "runtime/virtual/virtual_host.h"
 

@@ -8,15 +8,15 @@
 #include <string>
 #include <vector>
 
+#include "api/module_state.h"
 #include "battle/main_frm.h"
 #include "main/program_reset.h"
-#include "api/module_state.h"
-#include "runtime/core/runtime.h"
-#include "runtime/sdl/png_file.h"
-#include "runtime/virtual/virtual_host.h"
 #include "ranking/dialog.h"
 #include "ranking/game_counters.h"
 #include "ranking/rank_table.h"
+#include "runtime/core/runtime.h"
+#include "runtime/sdl/png_file.h"
+#include "runtime/virtual/virtual_host.h"
 
 // A game in play: stage 1 laid out, timers stopped so ticks run only when called.
 inline void StartQuietGame(MainFrm& frm) {

@@ -1,8 +1,8 @@
 #include <vector>
 
+#include "api/time_wait.h"
 #include "game_fixture.h"
 #include "main/startup.h"
-#include "api/time_wait.h"
 #include "runtime/core/key_state.h"
 
 namespace {

@@ -1,7 +1,7 @@
 #include <string>
 
-#include "battle/main_frm.h"
 #include "api/time_wait.h"
+#include "battle/main_frm.h"
 #include "ranking/game_counters.h"
 #include "ranking/rank_table.h"
 

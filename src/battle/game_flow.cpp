@@ -1,8 +1,8 @@
-#include "battle/main_frm.h"
 #include "api/time_wait.h"
-#include "runtime/core/random_source.h"
+#include "battle/main_frm.h"
 #include "ranking/counters.h"
 #include "ranking/game_counters.h"
+#include "runtime/core/random_source.h"
 
 using namespace 設定ファイル;
 

@@ -1,6 +1,6 @@
-#include "battle/main_frm.h"
 #include "api/module_state.h"
 #include "api/time_wait.h"
+#include "battle/main_frm.h"
 #include "ranking/dialog.h"
 #include "ranking/ranking_file.h"
 

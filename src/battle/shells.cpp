@@ -1,5 +1,5 @@
-#include "battle/main_frm.h"
 #include "api/time_wait.h"
+#include "battle/main_frm.h"
 #include "ranking/counters.h"
 #include "ranking/game_counters.h"
 

@@ -2,12 +2,12 @@
 
 #include <array>
 
-#include "battle/main_frm.h"
 #include "api/module_state.h"
 #include "api/time_wait.h"
-#include "runtime/core/runtime.h"
+#include "battle/main_frm.h"
 #include "ranking/dialog.h"
 #include "ranking/ranking_file.h"
+#include "runtime/core/runtime.h"
 
 namespace API定義 {
 namespace {

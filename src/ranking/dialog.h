@@ -1,9 +1,9 @@
 #pragma once
 
 #include "frame/window_frame.h"
+#include "ranking/rank_table.h"
 #include "runtime/core/controls.h"
 #include "runtime/core/form.h"
-#include "ranking/rank_table.h"
 
 // The ranking window: the ten best results and the ReStart and End buttons.
 // It is loaded afresh every time it is shown.

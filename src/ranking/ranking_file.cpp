@@ -5,12 +5,12 @@
 #include <string>
 #include <system_error>
 
-#include "runtime/core/input_box.h"
-#include "runtime/storage/profile.h"
-#include "runtime/core/runtime.h"
 #include "ranking/game_counters.h"
 #include "ranking/rank_in.h"
 #include "ranking/rank_table.h"
+#include "runtime/core/input_box.h"
+#include "runtime/core/runtime.h"
+#include "runtime/storage/profile.h"
 
 namespace 設定ファイル {
 namespace {

@@ -7,9 +7,9 @@
 #include <fstream>
 #include <string>
 
+#include "replay/script.h"
 #include "runtime/core/controls.h"
 #include "runtime/core/key_state.h"
-#include "replay/script.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 #include <limits>
 #include <string>
 
-#include "battle/main_frm.h"
 #include "api/module_state.h"
+#include "battle/main_frm.h"
 #include "ranking/game_counters.h"
 #include "ranking/rank_table.h"
 

@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "battle/main_frm.h"
 #include "api/module_state.h"
-#include "runtime/core/key_state.h"
+#include "battle/main_frm.h"
 #include "replay/game_view.h"
+#include "runtime/core/key_state.h"
 #include "soak/random_names.h"
 
 namespace {

@@ -11,12 +11,12 @@
 
 #include "main/program_reset.h"
 #include "main/startup.h"
-#include "runtime/core/runtime.h"
-#include "runtime/sdl/png_file.h"
-#include "runtime/virtual/virtual_host.h"
 #include "replay/schedule.h"
 #include "replay/script.h"
 #include "replay/trace.h"
+#include "runtime/core/runtime.h"
+#include "runtime/sdl/png_file.h"
+#include "runtime/virtual/virtual_host.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "runtime/virtual/virtual_host.h"
 #include "replay/script.h"
 #include "replay/trace.h"
+#include "runtime/virtual/virtual_host.h"
 
 namespace replay {
 

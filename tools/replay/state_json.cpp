@@ -2,8 +2,8 @@
 
 #include <cstdio>
 
-#include "battle/main_frm.h"
 #include "api/module_state.h"
+#include "battle/main_frm.h"
 #include "ranking/game_counters.h"
 #include "ranking/rank_table.h"
 #include "replay/game_view.h"

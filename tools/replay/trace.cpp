@@ -1,12 +1,12 @@
 #include "replay/trace.h"
 
-#include "battle/main_frm.h"
 #include "api/module_state.h"
-#include "runtime/core/form.h"
-#include "runtime/core/runtime.h"
+#include "battle/main_frm.h"
 #include "ranking/game_counters.h"
 #include "replay/game_view.h"
 #include "replay/state_json.h"
+#include "runtime/core/form.h"
+#include "runtime/core/runtime.h"
 
 namespace replay {
 namespace {

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "runtime/core/host.h"
 #include "runtime/core/controls.h"
+#include "runtime/core/host.h"
 #include "runtime/core/runtime.h"
 
 namespace rt {

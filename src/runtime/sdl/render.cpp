@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "runtime/sdl/fonts.h"
 #include "runtime/core/form.h"
 #include "runtime/core/picture_data.h"
 #include "runtime/core/twips.h"
+#include "runtime/sdl/fonts.h"
 #include "runtime/sdl/picture_surfaces.h"
 
 namespace rt {

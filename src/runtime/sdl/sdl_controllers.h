@@ -4,8 +4,8 @@
 
 #include <map>
 
-#include "runtime/core/host.h"
 #include "runtime/core/controller_keys.h"
+#include "runtime/core/host.h"
 
 namespace rt {
 

@@ -9,18 +9,18 @@
 
 #include "runtime/core/asset_folder.h"
 #include "runtime/core/form.h"
-#include "runtime/core/twips.h"
 #include "runtime/core/key_state.h"
 #include "runtime/core/local_calendar.h"
+#include "runtime/core/twips.h"
+#include "runtime/core/window_scale.h"
+#include "runtime/sdl/png_file.h"
 #include "runtime/sdl/sdl_controllers.h"
 #include "runtime/sdl/sdl_display.h"
 #include "runtime/sdl/sdl_form_windows.h"
-#include "runtime/sdl/png_file.h"
 #include "runtime/sdl/sdl_input_box.h"
 #include "runtime/sdl/sdl_session.h"
-#include "runtime/storage/user_folder.h"
 #include "runtime/sdl/sdl_x11.h"
-#include "runtime/core/window_scale.h"
+#include "runtime/storage/user_folder.h"
 
 namespace rt {
 namespace {

@@ -6,8 +6,8 @@
 #include <optional>
 #include <string>
 
-#include "runtime/core/host.h"
 #include "runtime/core/edit_line.h"
+#include "runtime/core/host.h"
 #include "runtime/sdl/sdl_window.h"
 
 namespace rt {

@@ -9,8 +9,8 @@
 #include <optional>
 #include <string>
 
-#include "runtime/core/host.h"
 #include "runtime/core/controller_keys.h"
+#include "runtime/core/host.h"
 
 namespace rt {
 
