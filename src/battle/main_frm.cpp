@@ -2,6 +2,7 @@
 
 #include "runtime/core/random_source.h"
 #include "runtime/core/runtime.h"
+#include "runtime/core/twips.h"
 
 namespace {
 
@@ -24,8 +25,8 @@ void PlaceStatusLabel(rt::Label& label, int top) {
 void HoldPicture(rt::Image& holder, const char* file) {
   holder.Picture = rt::LoadPicture(file);
   holder.Visible = false;
-  holder.Width = holder.Picture.get().width() * 15;
-  holder.Height = holder.Picture.get().height() * 15;
+  holder.Width = holder.Picture.get().width() * rt::twips::kPerPixel;
+  holder.Height = holder.Picture.get().height() * rt::twips::kPerPixel;
 }
 
 void PlaceCell(rt::Image& cell, int n) {
