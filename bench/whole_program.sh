@@ -14,7 +14,7 @@ jobs=$(nproc)
 
 cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release -DTANK_TESTS=OFF -DTANK_BENCH=ON >/dev/null
 cmake --build build-bench -j"$jobs" --target tank-battle-probe >/dev/null
-probe=build-bench/bench/probe/tank-battle-probe
+probe=build-bench/bin/tank-battle-probe
 
 work=$(mktemp -d)
 xvfb=

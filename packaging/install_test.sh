@@ -2,10 +2,10 @@
 # Installs the build into a scratch prefix, checks the desktop files there and
 # starts the installed program away from the build tree, so that it has to
 # find its pictures from where it was installed.
-# Usage: install_test.sh CMAKE BUILD_DIR BINDIR DATADIR APP_ID
+# Usage: install_test.sh CMAKE BUILD_DIR BINDIR DATADIR PICTURES_DIR APP_ID
 set -euo pipefail
 
-cmake=$1 build=$2 bindir=$3 datadir=$4 app_id=$5
+cmake=$1 build=$2 bindir=$3 datadir=$4 pictures_dir=$5 app_id=$6
 prefix=$(mktemp -d)
 trap 'rm -rf "$prefix"' EXIT
 fail() {
@@ -16,11 +16,12 @@ fail() {
 "$cmake" --install "$build" --prefix "$prefix" >"$prefix/install.log" || fail "$(cat "$prefix/install.log")"
 program=$prefix/$bindir/tank-battle
 data=$prefix/$datadir
+pictures=$prefix/$pictures_dir
 desktop=$data/applications/tank-battle.desktop
 metainfo=$data/metainfo/$app_id.metainfo.xml
 
 [ -x "$program" ] || fail "no program at $program"
-[ -f "$data/tank-battle/mainfrm_background.png" ] || fail "no pictures in $data/tank-battle"
+[ -f "$pictures/mainfrm_background.png" ] || fail "no pictures in $pictures"
 for size in 48 64 128 256; do
   icon=$data/icons/hicolor/${size}x$size/apps/tank-battle.png
   [ -f "$icon" ] || fail "no icon at $icon"
@@ -49,19 +50,19 @@ run timeout 2 env SDL_VIDEODRIVER=dummy 2>"$prefix/dummy.err" || status=$?
 [ "$status" -eq 124 ] || fail "the installed game did not start: $(cat "$prefix/dummy.err")"
 
 # An installed program uses the installed pictures only.
-rm "$data/tank-battle/title.png"
+rm "$pictures/title.png"
 status=0
 run timeout 10 env SDL_VIDEODRIVER=dummy 2>"$prefix/missing.err" || status=$?
 [ "$status" -eq 1 ] || fail "with title.png removed the exit status is $status, not 1"
-grep -qF "$data/tank-battle/title.png" "$prefix/missing.err" ||
+grep -qF "$pictures/title.png" "$prefix/missing.err" ||
   fail "with title.png removed: $(cat "$prefix/missing.err")"
 
 # With no pictures at all it names every folder it looked in.
-rm -r "$data/tank-battle"
+rm -r "$pictures"
 status=0
 run timeout 10 env SDL_VIDEODRIVER=dummy 2>"$prefix/none.err" || status=$?
 [ "$status" -eq 1 ] || fail "without pictures the exit status is $status, not 1"
-grep -qF "looked in $data/tank-battle, $prefix/bin/assets)" "$prefix/none.err" ||
+grep -qF "looked in $pictures, $prefix/$bindir/assets)" "$prefix/none.err" ||
   fail "without pictures: $(cat "$prefix/none.err")"
 [ "$(wc -l < "$prefix/none.err")" -eq 1 ] || fail "without pictures, more than one line: $(cat "$prefix/none.err")"
 echo "install: ok"

@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
 # How much faster than real time the replay runner plays ten virtual minutes:
 # once idling on the title screen, once in games driven by random key presses.
-# Usage: replay_speed.sh [RUNNER]   (default: $TANK_REPLAY, else build/tools/tank-battle-replay)
+# Usage: replay_speed.sh [RUNNER]   (default: $TANK_REPLAY, else build/bin/tank-battle-replay)
 set -euo pipefail
 root=$(cd "$(dirname "$0")/../.." && pwd)
-runner=${1:-${TANK_REPLAY:-$root/build/tools/tank-battle-replay}}
+runner=${1:-${TANK_REPLAY:-$root/build/bin/tank-battle-replay}}
 if [ ! -x "$runner" ]; then
   echo "replay_speed.sh: no runner at $runner" >&2
   exit 2

@@ -54,12 +54,17 @@ void Report(const std::string& what) {
 
 }  // namespace
 
+std::filesystem::path RankingFilePath(const std::filesystem::path& program_folder,
+                                      const std::filesystem::path& user_data_folder) {
+  std::error_code error;
+  const auto beside_program = program_folder / "save.ini";
+  if (std::filesystem::exists(beside_program, error)) return beside_program;
+  return user_data_folder / "save.ini";
+}
+
 std::filesystem::path RankingFilePath() {
   rt::Environment& environment = rt::CurrentHost().environment;
-  std::error_code error;
-  const auto beside_program = environment.ProgramFolder() / "save.ini";
-  if (std::filesystem::exists(beside_program, error)) return beside_program;
-  return environment.UserDataFolder() / "save.ini";
+  return RankingFilePath(environment.ProgramFolder(), environment.UserDataFolder());
 }
 
 void RankingLoad(RankIn rank_in) {

@@ -14,7 +14,10 @@ void RankingLoad(RankIn rank_in);
 // the file as it was, keeps the table for this run and says so on stderr.
 void RankingSave();
 
-// "save.ini" beside the program when one is there, else in the user's data folder.
+// "save.ini" in the program's folder when one is there, else in the user's data folder.
+std::filesystem::path RankingFilePath(const std::filesystem::path& program_folder,
+                                      const std::filesystem::path& user_data_folder);
+// The same, for the folders of the current back end.
 std::filesystem::path RankingFilePath();
 
 }  // namespace 設定ファイル

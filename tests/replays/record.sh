@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
 # Writes the stored trace of each replay script anew, after an intended change,
 # and its NAME.saved.ini when it has one (create it empty to start keeping one).
-# Usage: record.sh SCRIPT...   (the runner: $TANK_REPLAY, else build/tools/tank-battle-replay)
+# Usage: record.sh SCRIPT...   (the runner: $TANK_REPLAY, else build/bin/tank-battle-replay)
 set -euo pipefail
 root=$(cd "$(dirname "$0")/../.." && pwd)
-runner=${TANK_REPLAY:-$root/build/tools/tank-battle-replay}
+runner=${TANK_REPLAY:-$root/build/bin/tank-battle-replay}
 source "$root/tests/replays/replay_folder.sh"
 if [ $# -eq 0 ]; then
   echo "usage: record.sh SCRIPT..." >&2

@@ -1,6 +1,10 @@
-# The real program under a private Xvfb; needs Xvfb, xdotool, x11-utils and ImageMagick.
+# The real program under a private Xvfb (needs Xvfb, xdotool, x11-utils and ImageMagick),
+# and its command line.
 if(TARGET tank-battle)
   add_test(NAME smoke_real_program COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/smoke.sh $<TARGET_FILE:tank-battle>)
   set_tests_properties(smoke_real_program PROPERTIES TIMEOUT 60 LABELS real-display
     ENVIRONMENT "LSAN_OPTIONS=suppressions=${CMAKE_CURRENT_LIST_DIR}/lsan.supp")
+  add_test(NAME program_arguments
+    COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/arguments.sh $<TARGET_FILE:tank-battle> ${PROJECT_VERSION})
+  set_tests_properties(program_arguments PROPERTIES TIMEOUT 30)
 endif()

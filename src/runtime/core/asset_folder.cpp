@@ -1,6 +1,5 @@
 #include "runtime/core/asset_folder.h"
 
-#include <algorithm>
 #include <system_error>
 
 #include "runtime/core/fatal_error.h"
@@ -13,22 +12,10 @@ std::filesystem::path ExecutableFolder() {
   return error ? std::filesystem::current_path() : exe.parent_path();
 }
 
-namespace {
-
-bool InsideBuildTree(const std::filesystem::path& folder) {
-  const std::filesystem::path build_tree = TANK_BUILD_TREE;
-  const auto [tree_end, folder_end] = std::mismatch(build_tree.begin(), build_tree.end(), folder.begin(), folder.end());
-  return tree_end == build_tree.end();
-}
-
-}  // namespace
-
 std::vector<std::filesystem::path> AssetFolderCandidates() {
   const auto exe = ExecutableFolder();
-  std::vector<std::filesystem::path> candidates{(exe / TANK_BIN_TO_DATA).lexically_normal(), exe / "assets"};
-  // A program still in its build tree uses the pictures of the sources it was built from.
-  if (InsideBuildTree(exe)) candidates.emplace_back(TANK_SOURCE_ASSETS);
-  return candidates;
+  // A build tree is laid out as an install, so the first one finds its pictures too.
+  return {(exe / TANK_BIN_TO_DATA).lexically_normal(), exe / "assets"};
 }
 
 const std::filesystem::path& AssetFolder() {
