@@ -49,7 +49,9 @@ int main(int argc, char** argv) {
     return std::cout.flush() ? 0 : 1;
   }
   if (!arguments.empty()) {
-    const auto unexpected = arguments.size() == 1 ? arguments[0] : arguments[1];
+    // After a known option, what follows it is the unexpected one.
+    const bool known = arguments[0] == "--help" || arguments[0] == "--version";
+    const auto unexpected = known ? arguments[1] : arguments[0];
     std::cerr << "tank-battle: unexpected argument \"" << unexpected << "\"; it takes only --help or --version\n";
     return 2;
   }

@@ -42,4 +42,8 @@ for arguments in "--bogus" "-h" "--help --version" "--version extra"; do
   [ "$(wc -l <"$work/err")" -eq 1 ] || fail "\"$arguments\" does not give one line: $(cat "$work/err")"
   grep -q "^tank-battle: .*--help" "$work/err" || fail "\"$arguments\" says: $(cat "$work/err")"
 done
+
+# The line names the argument that is not understood.
+run "$program" play now
+grep -qF 'unexpected argument "play"' "$work/err" || fail "\"play now\" says: $(cat "$work/err")"
 echo "arguments: ok"
