@@ -1,3 +1,4 @@
+#include <exception>
 #include <iostream>
 #include <string_view>
 #include <vector>
@@ -5,7 +6,6 @@
 #include "main/startup.h"
 #include "ranking/ranking_file.h"
 #include "runtime/core/asset_folder.h"
-#include "runtime/core/fatal_error.h"
 #include "runtime/core/runtime.h"
 #include "runtime/sdl/sdl_host.h"
 #include "runtime/storage/user_folder.h"
@@ -58,7 +58,7 @@ int main(int argc, char** argv) {
   try {
     const auto host = rt::CreateSdlHost();
     return rt::RunProgram(*host, API定義::Main);
-  } catch (const rt::FatalError& error) {
+  } catch (const std::exception& error) {
     std::cerr << "tank-battle: " << error.what() << '\n';
     return 1;
   }

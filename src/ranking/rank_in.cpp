@@ -1,6 +1,7 @@
 #include "ranking/rank_in.h"
 
 #include <charconv>
+#include <limits>
 #include <optional>
 #include <string>
 
@@ -9,6 +10,8 @@
 namespace 設定ファイル {
 namespace {
 
+// Any plain decimal integer is a number; one past the range of `long` counts as
+// its nearest end, which compares the same with every 16-bit score.
 std::optional<long> AsNumber(const RankCell& cell) {
   if (std::holds_alternative<std::monostate>(cell)) return 0;
   if (const auto* number = std::get_if<std::int16_t>(&cell)) return *number;
@@ -20,7 +23,11 @@ std::optional<long> AsNumber(const RankCell& cell) {
     long value = 0;
     const char* last = text->data() + end + 1;
     auto [ptr, error] = std::from_chars(text->data() + begin, last, value);
-    if (error == std::errc{} && ptr == last) return value;
+    if (ptr != last) return std::nullopt;
+    if (error == std::errc{}) return value;
+    if (error == std::errc::result_out_of_range) {
+      return (*text)[begin] == '-' ? std::numeric_limits<long>::min() : std::numeric_limits<long>::max();
+    }
   }
   return std::nullopt;
 }
@@ -46,6 +53,14 @@ void MakeRoom(int place) {
   for (int r = kRanks - 1; r >= place + 1; --r) {
     for (int f = 0; f < kFields; ++f) RankTable(f, r) = RankTable(f, r - 1);
   }
+}
+
+bool EnterAgain(const RankRow& result) {
+  const int place = RankInPlace(std::get<std::int16_t>(result[kScore]));
+  if (place < 0) return false;
+  MakeRoom(place);
+  for (int f = 0; f < kFields; ++f) RankTable(f, place) = result[static_cast<std::size_t>(f)];
+  return true;
 }
 
 }  // namespace 設定ファイル

@@ -16,6 +16,9 @@ enum RankField { kName = 0, kScore = 1, kStage = 2, kDate = 3 };
 constexpr int kFields = 4;
 constexpr int kRanks = 10;
 
+// The four cells of one rank, field by field.
+using RankRow = std::array<RankCell, kFields>;
+
 // The ten best results, addressed (field, rank) with rank 0 the best.
 class RankTableType {
  public:

@@ -1,6 +1,7 @@
 #include "runtime/core/runtime.h"
 
 #include <algorithm>
+#include <exception>
 #include <iostream>
 #include <optional>
 
@@ -86,7 +87,8 @@ int RunProgram(const Host& host, const std::function<void()>& entry, Observer* o
   try {
     entry();
   } catch (const ProgramEnd&) {
-  } catch (const FatalError& error) {
+  } catch (const std::exception& error) {
+    // A FatalError, or a fault (out of memory, say) that still deserves one line.
     std::cerr << "tank-battle: " << error.what() << '\n';
     status = 1;
   }

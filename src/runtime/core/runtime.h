@@ -21,7 +21,8 @@ void IdleUntil(std::int64_t deadline);
 [[noreturn]] void End();
 
 // Runs `entry` on the given host until it returns or End() is called.
-// Returns the exit status: 0, or 1 after a FatalError (reported on stderr).
+// Returns the exit status: 0, or 1 after a FatalError or any other exception
+// (reported on stderr in one line).
 int RunProgram(const Host& host, const std::function<void()>& entry, Observer* observer = nullptr);
 inline int RunProgram(AllInOneHost& host, const std::function<void()>& entry, Observer* observer = nullptr) {
   return RunProgram(host.Parts(), entry, observer);

@@ -1,6 +1,7 @@
 #include "runtime/storage/profile.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -56,13 +57,32 @@ LineInfo Classify(std::string_view line) {
   return {LineKind::kKey, Trim(content.substr(0, equals)), content.substr(equals + 1)};
 }
 
-std::string_view ValueAsRead(std::string_view raw_value) {
+// The value's bytes as a Windows profile read takes them: blanks trimmed, one pair of
+// quotes taken off, up to the first NUL.
+std::string_view RawValue(std::string_view raw_value) {
   std::string_view value = Trim(raw_value);
   if (value.size() >= 2 && value.front() == value.back() && (value.front() == '"' || value.front() == '\'')) {
     value = value.substr(1, value.size() - 2);
   }
-  value = value.substr(0, value.find('\0'));
-  return Utf8Prefix(value, kMaxValueBytes);
+  return value.substr(0, value.find('\0'));
+}
+
+// Each value on its own: one stray byte elsewhere must not turn the rest into
+// mojibake. The cut comes first, in the value's own encoding, so a Windows name
+// keeps every character that its own program would have read.
+std::string DecodedValue(std::string_view value) {
+  if (IsValidUtf8(value)) return std::string(Utf8Prefix(value, kMaxValueBytes));
+  return Cp932ToUtf8(Cp932Prefix(value, kMaxValueBytes));
+}
+
+// UTF-8, unless only the Windows code page holds the text within a read: a long
+// Japanese name that came from a Windows file goes back the way it came.
+std::string StoredBytes(std::string_view value) {
+  std::string text = OneLineText(ReplaceInvalidUtf8(value), std::string::npos);
+  if (text.size() <= kMaxValueBytes) return text;
+  const std::optional<std::string> windows = Utf8ToCp932(text);
+  if (windows && windows->size() <= kMaxValueBytes && !IsValidUtf8(*windows)) return *windows;
+  return std::string(Utf8Prefix(text, kMaxValueBytes));
 }
 
 // A name with a line break, a ']' in a section or a '=' in a key, blanks at its
@@ -90,18 +110,15 @@ std::string TextWithNewlines(std::string_view text) {
   return lines;
 }
 
-std::string DecodedText(std::string_view bytes) {
-  if (!bytes.starts_with(kByteOrderMark)) {
-    return IsValidUtf8(bytes) ? std::string(bytes) : Cp932ToUtf8(bytes);
-  }
+std::string WithoutByteOrderMarks(std::string_view bytes) {
   // All of them: a BOM left at the start would be skipped on the next read and
   // change what the first line means.
   while (bytes.starts_with(kByteOrderMark)) bytes.remove_prefix(kByteOrderMark.size());
-  return ReplaceInvalidUtf8(bytes);
+  return std::string(bytes);
 }
 
-// nullopt, with errno set, when reading fails.
-std::optional<std::string> WholeFile(int fd) {
+// The whole file, or nullopt with errno set: EFBIG when it holds more than `limit` bytes.
+std::optional<std::string> WholeFile(int fd, std::size_t limit) {
   std::string bytes;
   char buffer[65536];
   for (;;) {
@@ -109,10 +126,26 @@ std::optional<std::string> WholeFile(int fd) {
     if (got == 0) return bytes;
     if (got > 0) {
       bytes.append(buffer, static_cast<std::size_t>(got));
+      if (bytes.size() > limit) {
+        errno = EFBIG;
+        return std::nullopt;
+      }
     } else if (errno != EINTR) {
       return std::nullopt;
     }
   }
+}
+
+// The file's bytes, or nullopt with errno set. A folder, a pipe or a device is no
+// ranking: reading one would show a blank table, wait forever or never end.
+std::optional<std::string> RegularFileBytes(int fd) {
+  struct stat status {};
+  if (::fstat(fd, &status) != 0) return std::nullopt;
+  if (!S_ISREG(status.st_mode)) {
+    errno = EINVAL;
+    return std::nullopt;
+  }
+  return WholeFile(fd, kMaxFileBytes);
 }
 
 }  // namespace
@@ -128,18 +161,23 @@ struct Profile::Location {
 
 Profile Profile::Parse(std::string_view bytes) {
   Profile profile;
-  profile.text_ = TextWithNewlines(DecodedText(bytes));
+  profile.text_ = TextWithNewlines(WithoutByteOrderMarks(bytes));
   return profile;
 }
 
 ProfileFile Profile::Read(const std::filesystem::path& file) {
   ProfileFile result;
-  const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+  // Without blocking, so that a pipe in the file's place cannot hold the game up.
+  const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
   if (fd < 0 && (errno == ENOENT || errno == ENOTDIR)) return result;
   result.exists = true;
-  const std::optional<std::string> bytes = fd < 0 ? std::nullopt : WholeFile(fd);
+  const std::optional<std::string> bytes = fd < 0 ? std::nullopt : RegularFileBytes(fd);
   if (bytes) {
     result.profile = Parse(*bytes);
+  } else if (errno == EINVAL) {
+    result.error = file.string() + " is not a regular file";
+  } else if (errno == EFBIG) {
+    result.error = file.string() + " is larger than any ranking";
   } else {
     result.error = "cannot read " + file.string() + ": " + std::strerror(errno);
   }
@@ -175,7 +213,7 @@ Profile::Location Profile::Locate(std::string_view section, std::string_view key
 std::optional<std::string> Profile::Get(std::string_view section, std::string_view key) const {
   const Location place = Locate(section, key);
   if (!place.key_found) return std::nullopt;
-  return std::string(ValueAsRead(place.raw_value));
+  return DecodedValue(RawValue(place.raw_value));
 }
 
 void Profile::Set(std::string_view section, std::string_view key, std::string_view value) {
@@ -185,8 +223,8 @@ void Profile::Set(std::string_view section, std::string_view key, std::string_vi
   std::string line = std::string(key) + "=";
   RequireReadableName(key, LineKind::kKey, line);
 
-  const std::string stored = OneLineText(ReplaceInvalidUtf8(value));
-  line += ValueAsRead(stored) == stored ? stored : "\"" + stored + "\"";
+  const std::string stored = StoredBytes(value);
+  line += RawValue(stored) == stored ? stored : "\"" + stored + "\"";
   line += '\n';
 
   const Location place = Locate(section, key);

@@ -3,7 +3,9 @@
 #include <cerrno>
 #include <iconv.h>
 #include <memory>
+#include <optional>
 #include <type_traits>
+#include <utility>
 
 namespace rt {
 namespace {
@@ -68,11 +70,15 @@ std::string ReplaceInvalidUtf8(std::string_view bytes) {
   return text;
 }
 
-std::string Cp932ToUtf8(std::string_view bytes) {
-  using Converter = std::unique_ptr<std::remove_pointer_t<iconv_t>, int (*)(iconv_t)>;
-  const iconv_t handle = iconv_open("UTF-8", "CP932");
-  // Without the converter only the ASCII part can be trusted.
-  if (handle == reinterpret_cast<iconv_t>(-1)) return ReplaceInvalidUtf8(bytes);
+namespace {
+
+using Converter = std::unique_ptr<std::remove_pointer_t<iconv_t>, int (*)(iconv_t)>;
+
+// `bytes` converted by iconv; a byte that does not convert becomes U+FFFD when
+// `replace` is set, else the whole conversion fails.
+std::optional<std::string> Convert(const char* to, const char* from, std::string_view bytes, bool replace) {
+  const iconv_t handle = iconv_open(to, from);
+  if (handle == reinterpret_cast<iconv_t>(-1)) return std::nullopt;
   const Converter converter(handle, iconv_close);
 
   std::string text;
@@ -85,14 +91,45 @@ std::string Cp932ToUtf8(std::string_view bytes) {
     std::size_t out_left = sizeof buffer;
     const std::size_t result = iconv(converter.get(), &in, &in_left, &out, &out_left);
     text.append(buffer, static_cast<std::size_t>(out - buffer));
-    // CP932 keeps no shift state, so going on after a bad byte is safe.
     if (result == static_cast<std::size_t>(-1) && errno != E2BIG) {
+      if (!replace) return std::nullopt;
+      // CP932 keeps no shift state, so going on after a bad byte is safe.
       text += kReplacementCharacter;
       ++in;
       --in_left;
     }
   }
   return text;
+}
+
+bool IsCp932Lead(unsigned char c) { return (c >= 0x81 && c <= 0x9F) || (c >= 0xE0 && c <= 0xFC); }
+bool IsCp932Trail(unsigned char c) { return c >= 0x40 && c <= 0xFC && c != 0x7F; }
+
+}  // namespace
+
+std::string Cp932ToUtf8(std::string_view bytes) {
+  std::optional<std::string> text = Convert("UTF-8", "CP932", bytes, true);
+  // Without the converter only the ASCII part can be trusted.
+  return text ? *std::move(text) : ReplaceInvalidUtf8(bytes);
+}
+
+std::optional<std::string> Utf8ToCp932(std::string_view text) {
+  std::optional<std::string> bytes = Convert("CP932", "UTF-8", text, false);
+  // Only a form that turns back into the same text will do.
+  if (bytes && Cp932ToUtf8(*bytes) != text) return std::nullopt;
+  return bytes;
+}
+
+std::string_view Cp932Prefix(std::string_view bytes, std::size_t max_bytes) {
+  std::size_t cut = 0;
+  while (cut < bytes.size()) {
+    const bool pair = IsCp932Lead(static_cast<unsigned char>(bytes[cut])) && cut + 1 < bytes.size() &&
+                      IsCp932Trail(static_cast<unsigned char>(bytes[cut + 1]));
+    const std::size_t length = pair ? 2 : 1;
+    if (cut + length > max_bytes) break;
+    cut += length;
+  }
+  return bytes.substr(0, cut);
 }
 
 std::string_view Utf8Prefix(std::string_view text, std::size_t max_bytes) {

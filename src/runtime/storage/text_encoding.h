@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -14,6 +15,12 @@ std::string ReplaceInvalidUtf8(std::string_view bytes);
 
 // Windows Japanese (CP932) text as UTF-8; bytes that do not convert become U+FFFD.
 std::string Cp932ToUtf8(std::string_view bytes);
+// UTF-8 text in CP932, or nullopt when a character has no CP932 form.
+std::optional<std::string> Utf8ToCp932(std::string_view text);
+
+// The longest prefix of CP932 `bytes` of at most `max_bytes` that does not
+// split a two-byte character.
+std::string_view Cp932Prefix(std::string_view bytes, std::size_t max_bytes);
 
 // The longest prefix of UTF-8 `text` of at most `max_bytes` that does not
 // split a character.
