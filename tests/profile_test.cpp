@@ -2,9 +2,11 @@
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cerrno>
 #include <cstdlib>
 #include <filesystem>
@@ -19,6 +21,7 @@
 #include <vector>
 
 #include "runtime/storage/atomic_file.h"
+#include "runtime/storage/file_lock.h"
 #include "runtime/storage/text_encoding.h"
 #include "runtime/storage/text_line.h"
 
@@ -76,14 +79,25 @@ TEST(ProfileRead, FollowsTheWindowsRules) {
       {"UTF-8 kept", "[Name]\r\nName1=\xE5\xB1\xB1\xE7\x94\xB0\r\n", "\xE5\xB1\xB1\xE7\x94\xB0"},
       {"not UTF-8 read as CP932, bad bytes become U+FFFD", "[Name]\r\nName1=\x8E\x52\x80\r\n",
        "\xE5\xB1\xB1\xEF\xBF\xBD"},
+      {"a stray byte in another value leaves UTF-8 alone", "[Name]\r\nName1=ゆうき\r\nName2=Jos\xE9\r\n", "ゆうき"},
+      {"each value decides for itself", "[Name]\r\nName1=\x8E\x52\x93\x63\r\nName2=ゆうき\r\n", "山田"},
+      {"a BOM does not make CP932 UTF-8", "\xEF\xBB\xBF[Name]\r\nName1=\x8E\x52\x93\x63\r\n", "山田"},
   };
   for (const ReadCase& c : cases) {
     EXPECT_EQ(Profile::Parse(c.file).Get("Name", "Name1"), c.name1) << c.rule;
   }
 }
 
+std::string Times(int n, const std::string& text) {
+  std::string repeated;
+  for (int i = 0; i < n; ++i) repeated += text;
+  return repeated;
+}
+
+// 1023 bytes as the file holds the value, in its own encoding, then decoded.
 TEST(ProfileRead, CutsLongValuesAtACharacterBoundary) {
-  const std::string yama = "\xE5\xB1\xB1";  // three bytes
+  const std::string yama = "\xE5\xB1\xB1";        // three bytes in UTF-8
+  const std::string yama_cp932 = "\x8E\x52";       // two in CP932
   const struct {
     std::string value;
     std::string expected;
@@ -91,6 +105,10 @@ TEST(ProfileRead, CutsLongValuesAtACharacterBoundary) {
       {std::string(2000, 'x'), std::string(1023, 'x')},
       {std::string(1021, 'x') + yama + "tail", std::string(1021, 'x')},
       {std::string(1020, 'x') + yama + "tail", std::string(1020, 'x') + yama},
+      {Times(400, yama_cp932), Times(400, yama)},
+      {Times(600, yama_cp932), Times(511, yama)},
+      {std::string(1022, 'x') + yama_cp932, std::string(1022, 'x')},
+      {std::string(1021, 'x') + yama_cp932 + "tail", std::string(1021, 'x') + yama},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(Profile::Parse("[Name]\r\nName1=" + c.value + "\r\n").Get("Name", "Name1"), c.expected);
@@ -102,9 +120,11 @@ TEST(ProfileRead, DecodesAWindowsJapaneseFile) {
   EXPECT_EQ(profile.Get("Name", "Name1"), "山田");
   EXPECT_EQ(profile.Get("Name", "Name2"), "ソフト表示");  // trail bytes 0x5C are no backslash
   EXPECT_EQ(profile.Get("Name", "Name3"), "ｱｲｳ");
-  const std::string saved = profile.Serialize();
-  EXPECT_TRUE(IsValidUtf8(saved));
-  EXPECT_EQ(Profile::Parse(saved).Get("Name", "Name2"), "ソフト表示");
+  EXPECT_EQ(profile.Serialize(), FileBytes(Fixture("cp932.ini"))) << "lines never set keep their bytes";
+  Profile saved = profile;
+  saved.Set("Name", "Name2", "ソフト表示");
+  EXPECT_NE(saved.Serialize().find("\r\nName2=ソフト表示\r\n"), std::string::npos) << "what is set is UTF-8";
+  EXPECT_EQ(Profile::Parse(saved.Serialize()).Get("Name", "Name2"), "ソフト表示");
 }
 
 TEST(ProfileRead, TellsAMissingFileFromAnUnreadableOne) {
@@ -114,12 +134,22 @@ TEST(ProfileRead, TellsAMissingFileFromAnUnreadableOne) {
   EXPECT_FALSE(missing.error);
   EXPECT_EQ(missing.profile.Serialize(), "");
 
-  // A folder where the file should be: there is something, but it cannot be read,
-  // so the caller must not save over it as if it were empty.
-  const ProfileFile unreadable = Profile::Read(folder);
-  EXPECT_TRUE(unreadable.exists);
-  ASSERT_TRUE(unreadable.error);
-  EXPECT_NE(unreadable.error->find(folder.string()), std::string::npos);
+  // Something is there, but it is no ranking: the caller must not save over it
+  // as if it were empty. A pipe must not wait for a writer, a device must not
+  // be read without end.
+  const std::string pipe = (folder / ("profile_test_pipe." + std::to_string(::getpid()))).string();
+  ASSERT_EQ(::mkfifo(pipe.c_str(), 0644), 0);
+  const std::string too_large = pipe + ".ini";
+  WriteBytes(too_large, std::string(kMaxFileBytes + 1, ' '));
+  for (const fs::path& unreadable : {folder, fs::path(pipe), fs::path("/dev/zero"), fs::path(too_large)}) {
+    const ProfileFile file = Profile::Read(unreadable);
+    EXPECT_TRUE(file.exists) << unreadable;
+    ASSERT_TRUE(file.error) << unreadable;
+    EXPECT_NE(file.error->find(unreadable.string()), std::string::npos);
+    EXPECT_EQ(file.profile.Serialize(), "");
+  }
+  fs::remove(pipe);
+  fs::remove(too_large);
 }
 
 TEST(ProfileRead, SurvivesDamagedFiles) {
@@ -140,7 +170,8 @@ TEST(ProfileRead, SurvivesDamagedFiles) {
   for (const auto& c : cases) {
     Profile profile = Profile::Parse(c.file);
     const std::optional<std::string> name1 = profile.Get("Name", "Name1");
-    EXPECT_LE(name1.value_or("").size(), kMaxValueBytes) << c.damage;
+    // 1023 bytes as the file holds them; a CP932 byte is at most three in UTF-8.
+    EXPECT_LE(name1.value_or("").size(), 3 * kMaxValueBytes) << c.damage;
     profile.Set("Name", "Name1", "Bob");
     EXPECT_EQ(Profile::Parse(profile.Serialize()).Get("Name", "Name1"), "Bob") << c.damage;
   }
@@ -174,6 +205,22 @@ TEST(ProfileSet, StoresOneLineOfValidUtf8ThatFitsARead) {
     const Profile read_back = Profile::Parse(profile.Serialize());
     EXPECT_EQ(read_back.Get("Name", "Name1"), c.stored);
     EXPECT_EQ(read_back.Get("Score", "Score1"), std::nullopt);
+  }
+}
+
+TEST(ProfileSet, KeepsALongWindowsNameWhole) {
+  const struct {
+    std::string value;
+    std::string read_back;
+  } cases[] = {
+      {Times(400, "山"), Times(400, "山")},  // 1200 bytes in UTF-8, 800 in CP932
+      {Times(400, "😀"), Times(255, "😀")},  // no CP932 form: cut in UTF-8
+      {Times(600, "山"), Times(341, "山")},  // too long either way
+  };
+  for (const auto& c : cases) {
+    Profile profile;
+    profile.Set("Name", "Name1", c.value);
+    EXPECT_EQ(Profile::Parse(profile.Serialize()).Get("Name", "Name1"), c.read_back);
   }
 }
 
@@ -247,13 +294,21 @@ TEST_F(ProfileWrite, ReportsAFolderThatIsNotThere) {
 // which root is spared: so the test means the same for every user.
 class FolderPermissionCalls : public FileCalls {
  public:
+  int CreateUnnamed(const char* folder, mode_t mode) override {
+    return Writable(folder) ? FileCalls::CreateUnnamed(folder, mode) : -1;
+  }
   int CreateExclusive(const char* path, mode_t mode) override {
-    struct stat folder {};
-    if (::stat(fs::path(path).parent_path().c_str(), &folder) == 0 && (folder.st_mode & S_IWUSR) == 0) {
+    return Writable(fs::path(path).parent_path()) ? FileCalls::CreateExclusive(path, mode) : -1;
+  }
+
+ private:
+  static bool Writable(const fs::path& folder) {
+    struct stat status {};
+    if (::stat(folder.c_str(), &status) == 0 && (status.st_mode & S_IWUSR) == 0) {
       errno = EACCES;
-      return -1;
+      return false;
     }
-    return FileCalls::CreateExclusive(path, mode);
+    return true;
   }
 };
 
@@ -268,15 +323,29 @@ TEST_F(ProfileWrite, LeavesTheFileInAReadOnlyFolder) {
   EXPECT_EQ(FolderEntries(), std::vector<std::string>{"save.ini"});
 }
 
-// Fails the call numbered `fail_at` (from 1; 0 for none) with EIO; writes at most
-// `write_limit` bytes a call.
+// Fails the call numbered `fail_at` (from 1; 0 for none) with EIO, or ends the process
+// there as a kill would; writes at most `write_limit` bytes a call. Without `unnamed`
+// the file system refuses unnamed files, as some do.
 class FaultyCalls : public FileCalls {
  public:
-  explicit FaultyCalls(int fail_at, std::size_t write_limit = std::numeric_limits<std::size_t>::max())
-      : fail_at_(fail_at), write_limit_(write_limit) {}
+  enum class Fault { kError, kCrash };
+
+  explicit FaultyCalls(int fail_at, bool unnamed = true, Fault fault = Fault::kError,
+                       std::size_t write_limit = std::numeric_limits<std::size_t>::max())
+      : fail_at_(fail_at), unnamed_(unnamed), fault_(fault), write_limit_(write_limit) {}
 
   int Stat(const char* path, struct stat* status) override {
     return Step([&] { return FileCalls::Stat(path, status); });
+  }
+  int CreateUnnamed(const char* folder, mode_t mode) override {
+    if (!unnamed_) {
+      errno = EOPNOTSUPP;
+      return -1;
+    }
+    return Step([&] { return FileCalls::CreateUnnamed(folder, mode); });
+  }
+  int Link(int fd, const char* path) override {
+    return Step([&] { return FileCalls::Link(fd, path); });
   }
   int CreateExclusive(const char* path, mode_t mode) override {
     return Step([&] { return FileCalls::CreateExclusive(path, mode); });
@@ -296,21 +365,19 @@ class FaultyCalls : public FileCalls {
     return result;
   }
   int Rename(const char* from, const char* to) override {
-    const int result = Step([&] { return FileCalls::Rename(from, to); });
-    renamed_ = renamed_ || result == 0;
-    return result;
+    return Step([&] { return FileCalls::Rename(from, to); });
   }
   int OpenFolder(const char* path) override {
     return Step([&] { return FileCalls::OpenFolder(path); });
   }
 
   bool failed() const { return calls_ >= fail_at_; }
-  bool failed_before_rename() const { return failed() && !renamed_; }
 
  private:
   template <typename Call>
   std::invoke_result_t<Call> Step(Call call) {
     if (++calls_ == fail_at_) {
+      if (fault_ == Fault::kCrash) ::_exit(0);
       errno = EIO;
       return -1;
     }
@@ -318,44 +385,83 @@ class FaultyCalls : public FileCalls {
   }
 
   int fail_at_;
+  bool unnamed_;
+  Fault fault_;
   std::size_t write_limit_;
   int calls_ = 0;
-  bool renamed_ = false;
 };
 
-using AtomicReplace = TemporaryFolder;
+class AtomicReplace : public TemporaryFolder, public ::testing::WithParamInterface<bool> {
+ protected:
+  fs::path File() const { return folder_ / "save.ini"; }
+  static constexpr const char* kOld = "[Name]\r\nName1=Old\r\n";
+};
 
-TEST_F(AtomicReplace, AFailureAtAnyStepKeepsTheOldFile) {
-  const fs::path file = folder_ / "save.ini";
-  const std::string old_bytes = "[Name]\r\nName1=Old\r\n";
+// Every call of a replacement fails in turn: the file is then either the old one,
+// and the failure is reported, or the new one, and it is not. No temporary stays.
+TEST_P(AtomicReplace, AFailureAtAnyStepKeepsTheOldFile) {
   int steps = 0;
   for (int fail_at = 1;; ++fail_at) {
-    WriteBytes(file, old_bytes);
-    FaultyCalls calls(fail_at);
-    const std::optional<std::string> error = ReplaceFileAtomically(file, "new bytes", calls);
+    WriteBytes(File(), kOld);
+    FaultyCalls calls(fail_at, GetParam());
+    const std::optional<std::string> error = ReplaceFileAtomically(File(), "new bytes", calls);
     if (!calls.failed()) break;
     steps = fail_at;
     SCOPED_TRACE("failing call " + std::to_string(fail_at));
-    if (calls.failed_before_rename()) {
-      EXPECT_TRUE(error);
-      EXPECT_EQ(FileBytes(file), old_bytes);
-    } else {
-      // Only the folder sync is left once the rename is done: the save stands.
-      EXPECT_EQ(error, std::nullopt);
-      EXPECT_EQ(FileBytes(file), "new bytes");
-    }
+    EXPECT_EQ(FileBytes(File()), error ? kOld : "new bytes");
     EXPECT_EQ(FolderEntries(), std::vector<std::string>{"save.ini"});
   }
-  // stat, create, chmod, write, fsync, close, rename, open folder, fsync, close
-  EXPECT_EQ(steps, 10);
+  // stat, (create unnamed, ) chmod, write, fsync, (link, ) close, rename, open folder, fsync, close;
+  // without unnamed files, create named in its place
+  EXPECT_EQ(steps, GetParam() ? 11 : 10);
 }
 
-TEST_F(AtomicReplace, CreatesANewFileAndFinishesShortWrites) {
-  const fs::path file = folder_ / "save.ini";
-  FaultyCalls three_bytes_a_call(0, 3);
-  EXPECT_EQ(ReplaceFileAtomically(file, "[Name]\r\nName1=Bob\r\n", three_bytes_a_call), std::nullopt);
-  EXPECT_EQ(FileBytes(file), "[Name]\r\nName1=Bob\r\n");
+// A kill at any call leaves the old file or the new one, and at most a temporary
+// that the next save removes.
+TEST_P(AtomicReplace, ACrashAtAnyStepLeavesNoTemporaryForGood) {
+  for (int crash_at = 1; crash_at <= 11; ++crash_at) {
+    SCOPED_TRACE("killed at call " + std::to_string(crash_at));
+    WriteBytes(File(), kOld);
+    const pid_t saver = ::fork();
+    ASSERT_GE(saver, 0);
+    if (saver == 0) {
+      FaultyCalls calls(crash_at, GetParam(), FaultyCalls::Fault::kCrash);
+      (void)ReplaceFileAtomically(File(), "new bytes", calls);
+      ::_exit(0);
+    }
+    ASSERT_EQ(::waitpid(saver, nullptr, 0), saver);
+    const std::string left = FileBytes(File());
+    EXPECT_TRUE(left == kOld || left == "new bytes") << left;
+    if (GetParam() && crash_at <= 6) {
+      EXPECT_EQ(FolderEntries(), std::vector<std::string>{"save.ini"}) << "killed before the file had a name";
+    }
+    EXPECT_EQ(ReplaceFileAtomically(File(), "next"), std::nullopt);
+    EXPECT_EQ(FolderEntries(), std::vector<std::string>{"save.ini"});
+  }
+}
+
+TEST_P(AtomicReplace, CreatesANewFileAndFinishesShortWrites) {
+  FaultyCalls three_bytes_a_call(0, GetParam(), FaultyCalls::Fault::kError, 3);
+  EXPECT_EQ(ReplaceFileAtomically(File(), "[Name]\r\nName1=Bob\r\n", three_bytes_a_call), std::nullopt);
+  EXPECT_EQ(FileBytes(File()), "[Name]\r\nName1=Bob\r\n");
   EXPECT_EQ(FolderEntries(), std::vector<std::string>{"save.ini"});
+}
+
+INSTANTIATE_TEST_SUITE_P(FileSystems, AtomicReplace, ::testing::Bool(),
+                         [](const auto& info) { return info.param ? "WithUnnamedFiles" : "WithoutUnnamedFiles"; });
+
+using LockTest = TemporaryFolder;
+
+TEST_F(LockTest, ASecondHolderWaitsOnlySoLong) {
+  const fs::path file = folder_ / "save.ini";
+  {
+    const FileLock first(file);
+    EXPECT_FALSE(first.Busy());
+    const FileLock second(file, std::chrono::milliseconds(30));
+    EXPECT_TRUE(second.Busy());
+  }
+  const FileLock after(file, std::chrono::milliseconds(30));
+  EXPECT_FALSE(after.Busy()) << "let go with its holder";
 }
 
 }  // namespace
