@@ -51,8 +51,7 @@ std::vector<std::string> NamesIn(std::string_view text) {
 }
 
 bool IsClean(std::string_view value) {
-  return value.size() <= rt::kMaxValueBytes && rt::IsValidUtf8(value) &&
-         std::ranges::none_of(value, [](unsigned char c) { return c < 0x20 || c == 0x7F; });
+  return rt::IsValidUtf8(value) && std::ranges::none_of(value, [](unsigned char c) { return c < 0x20 || c == 0x7F; });
 }
 
 void RequireSameReads(const rt::Profile& a, const rt::Profile& b, const std::vector<std::string>& names,
@@ -76,7 +75,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const rt::Profile before = rt::Profile::Parse(input.ConsumeRemainingBytesAsString());
 
   const std::string saved_before = before.Serialize();
-  Require(rt::IsValidUtf8(saved_before));
+  Require(rt::Profile::Parse(saved_before).Serialize() == saved_before);
   std::vector<std::string> names = NamesIn(saved_before);
   // Mostly aim at names the file has, so that replacing and inserting get exercised.
   if (!names.empty() && (choice & 1)) section = names[(choice >> 2) % names.size()];
@@ -90,18 +89,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     return 0;
   }
   const std::string saved_after = after.Serialize();
-  Require(rt::IsValidUtf8(saved_after));
   for (std::size_t at = saved_after.find_first_of("\r\n"); at != std::string::npos;
        at = saved_after.find_first_of("\r\n", at + 2)) {
     Require(saved_after.compare(at, 2, "\r\n") == 0);
   }
 
-  const std::string expected = rt::OneLineText(rt::ReplaceInvalidUtf8(value));
-  Require(IsClean(expected));
-  if (IsClean(value)) Require(expected == value);
+  // All of the value when it fits a read in UTF-8 or in CP932, else as much as fits.
+  const std::string whole = rt::OneLineText(rt::ReplaceInvalidUtf8(value), std::string::npos);
+  if (IsClean(value)) Require(whole == value);
   const rt::Profile reread = rt::Profile::Parse(saved_after);
-  Require(after.Get(section, key) == expected);
-  Require(reread.Get(section, key) == expected);
+  const std::string got = after.Get(section, key).value_or("");
+  Require(IsClean(got) && whole.starts_with(got));
+  if (whole.size() <= rt::kMaxValueBytes) Require(got == whole);
+  Require(reread.Get(section, key) == got);
 
   names.push_back(section);
   names.push_back(key);
