@@ -6,9 +6,10 @@
 #include <stdexcept>
 #include <string>
 
-#include "platform/fatal_error.h"
-#include "platform/runtime.h"
-#include "platform/virtual_backend.h"
+#include "runtime/core/fatal_error.h"
+#include "runtime/core/runtime.h"
+#include "runtime/sdl/png_file.h"
+#include "runtime/virtual/virtual_host.h"
 
 namespace {
 
@@ -29,9 +30,9 @@ TEST(RunProgram, EndsEveryWayWithOneLineAtMost) {
       {"a control array past its end", [] { (void)std::array<int, 1>{}.at(3); }, 1, "tank-battle: "},
   };
   for (const EndCase& c : cases) {
-    rt::VirtualBackend backend;
+    rt::VirtualHost host{rt::ReadPictureFile};
     testing::internal::CaptureStderr();
-    EXPECT_EQ(rt::RunProgram(backend, c.entry), c.status) << c.what;
+    EXPECT_EQ(rt::RunProgram(host, c.entry), c.status) << c.what;
     const std::string said = testing::internal::GetCapturedStderr();
     EXPECT_TRUE(said.starts_with(c.said)) << c.what << ": " << said;
     EXPECT_EQ(said.find('\n'), c.said.empty() ? std::string::npos : said.size() - 1) << c.what << ": " << said;
