@@ -188,11 +188,15 @@ std::string WhatIsAt(const fs::path& path) {
   return "kind " + std::to_string(static_cast<int>(status.type()));
 }
 
-// Everything in the folder but the lock file that saves leave beside the ranking.
-std::vector<std::string> FolderEntries(const fs::path& folder) {
+// Everything in the folder; the lock file that saves leave beside the ranking only
+// when asked for.
+enum class Lock { kCounted, kLeftOut };
+std::vector<std::string> FolderEntries(const fs::path& folder, Lock lock = Lock::kLeftOut) {
   std::vector<std::string> names;
   for (const auto& entry : fs::directory_iterator(folder)) {
-    if (entry.path().filename() != ".save.ini.lock") names.push_back(entry.path().filename().string());
+    if (lock == Lock::kCounted || entry.path().filename() != ".save.ini.lock") {
+      names.push_back(entry.path().filename().string());
+    }
   }
   std::sort(names.begin(), names.end());
   return names;
@@ -215,7 +219,7 @@ TEST_P(NotARankingTest, ShowsTheDefaultAndLeavesItAlone) {
   EXPECT_EQ(Lines(said), 1) << said;
   EXPECT_NE(said.find("kept for this run"), std::string::npos) << said;
   EXPECT_EQ(WhatIsAt(SaveIni()), before);
-  EXPECT_EQ(FolderEntries(Folder()), std::vector<std::string>{"save.ini"});
+  EXPECT_EQ(FolderEntries(Folder(), Lock::kCounted), std::vector<std::string>{"save.ini"}) << "nothing made beside it";
   EXPECT_EQ(Column(kScore), Scores({6000, 5000, 4500, 4000, 3500, 3000, 2500, 2000, 1500, 1000}));
 }
 

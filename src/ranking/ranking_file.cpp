@@ -70,16 +70,23 @@ void ReadOrDefault(const std::filesystem::path& path) {
   }
 }
 
+// Writing over a file that could not be read would lose what it holds.
+std::optional<std::string> RefusalToOverwrite(const rt::ProfileFile& file) {
+  if (!file.error) return std::nullopt;
+  return *file.error + ", so it is not overwritten";
+}
+
 // The file as it is now, with the results of this run that are not in it yet:
 // another copy of the game may have saved since this one read it.
 std::optional<std::string> SaveMerged(const std::filesystem::path& path) {
+  // Refused before the lock, so that nothing is made beside a device or a folder.
+  if (auto refusal = RefusalToOverwrite(rt::Profile::Read(path))) return refusal;
   std::error_code ignored;
   std::filesystem::create_directories(path.parent_path(), ignored);
   const rt::FileLock lock(path);
   if (lock.Busy()) return "another copy of the game is saving " + path.string();
   const rt::ProfileFile file = rt::Profile::Read(path);
-  // Writing over a file that could not be read would lose what it holds.
-  if (file.error) return *file.error + ", so it is not overwritten";
+  if (auto refusal = RefusalToOverwrite(file)) return refusal;
   if (file.exists && file.profile != RankingFile.last_seen) {
     ReadRanking(file.profile);
     for (const RankRow& result : RankingFile.unsaved) EnterAgain(result);
