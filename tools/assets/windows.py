@@ -8,10 +8,12 @@ CAPTION_HEIGHT = 25
 CAPTION_ICON = (7, 4)
 CAPTION_TEXT = (28, 9)  # left and cap line of the title
 BOARD = (4, 24, 498, 518)
+BANNER_BACKDROP = (4, 24, 652, 518)  # the black label behind the title and the banners
 STATUS_PANEL = (508, 60, 644, 376)
 STATUS_BOX_LEFT, STATUS_BOX_RIGHT = 520, 632
 STATUS_BOX_TOPS = (96, 176, 256, 336)
 STATUS_BOX_HEIGHT = 25
+STATUS_BOX_MARGIN = 3  # black around the value label, so its digits do not touch the rim
 STATUS_NAMES = ("HIGH SCORE", "SCORE", "STAGE", "LIFE")
 RANKING_HEADING_TOP = 47
 RANKING_PANEL = (20, 90, 455, 372)
@@ -50,15 +52,25 @@ def rounded_panel(canvas, box, fill, light, dark):
 def status_panel(canvas):
     rounded_panel(canvas, STATUS_PANEL, "orange", "amber", "rust")
     width = STATUS_BOX_RIGHT - STATUS_BOX_LEFT + 1
+    m = STATUS_BOX_MARGIN
     for top, name in zip(STATUS_BOX_TOPS, STATUS_NAMES):
-        bottom = top + STATUS_BOX_HEIGHT - 1
+        x0, y0 = STATUS_BOX_LEFT - m, top - m
+        x1, y1 = STATUS_BOX_RIGHT + m, top + STATUS_BOX_HEIGHT - 1 + m
         # sunk look, drawn just outside the box so the box itself stays plain black
-        canvas.bevel(STATUS_BOX_LEFT - 1, top - 1, STATUS_BOX_RIGHT + 1, bottom + 1, "rust", "amber")
-        canvas.rect(STATUS_BOX_LEFT, top, STATUS_BOX_RIGHT, bottom, "black")
+        canvas.bevel(x0 - 1, y0 - 1, x1 + 1, y1 + 1, "rust", "amber")
+        canvas.rect(x0, y0, x1, y1, "black")
         left = STATUS_BOX_LEFT + (width - text_width(name, 2)) // 2
-        label = text_mask(name, left, top - 20, scale=2)
+        label = text_mask(name, left, y0 - 20, scale=2)
         canvas.paint(shifted(label, 0, 1), "amber")
         canvas.paint(label, "ink")
+
+
+def sunk_rim(canvas, box):
+    """Dark line down the left, light lines along the bottom and the right, just outside box."""
+    x0, y0, x1, y1 = box
+    canvas.rect(x0 - 1, y0, x0 - 1, y1 + 1, "ink")
+    canvas.rect(x0 - 1, y1 + 1, x1 + 1, y1 + 1, "steel1")
+    canvas.rect(x1 + 1, y0, x1 + 1, y1 + 1, "steel1")
 
 
 def main_background():
@@ -67,9 +79,9 @@ def main_background():
     x0, y0, x1, y1 = BOARD
     # grass tiles cover the board at run time; its colour shows in the gaps between them
     c.rect(x0, y0, x1, y1, "soil")
-    c.rect(x0 - 1, y0, x0 - 1, y1 + 1, "ink")
-    c.rect(x0 - 1, y1 + 1, x1 + 1, y1 + 1, "steel1")
-    c.rect(x1 + 1, y0, x1 + 1, y1 + 1, "steel1")
+    sunk_rim(c, BOARD)
+    # the title and the banners black out more than the board: they get a rim of their own
+    sunk_rim(c, BANNER_BACKDROP)
     status_panel(c)
     return c
 
@@ -97,7 +109,7 @@ def ranking_panel(canvas):
 
 
 def dialog_background():
-    c = Canvas(475, 441, "steel0")
+    c = Canvas(476, 440, "steel0")  # the window's own size, to the last column
     caption_strip(c, "Ranking")
     ranking_heading(c, "ハイスコアランキング", RANKING_HEADING_TOP)
     ranking_panel(c)
