@@ -1,5 +1,7 @@
 #include <fstream>
 #include <iterator>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "game_fixture.h"
@@ -99,6 +101,37 @@ TEST_F(GameTest, BothWindowsAreRoundedAndRaisedAtTheirScale) {
   EXPECT_TRUE(host.IsTopmost("MainFrm"));
   EXPECT_TRUE(host.IsTopmost("Dialog"));
 }
+
+struct ActivationCase {
+  const char* what;
+  std::vector<std::pair<int, const char*>> focus;  // when the window manager hands a window the focus
+  std::vector<std::string> raised;
+  friend void PrintTo(const ActivationCase& c, std::ostream* os) { *os << c.what; }
+};
+
+class ActivationTest : public GameTest, public ::testing::WithParamInterface<ActivationCase> {};
+
+// The ranking from the title menu opens at 0 and is closed at 100.
+TEST_P(ActivationTest, EveryActivationPutsTheWindowOnTop) {
+  for (const auto& [t, form] : GetParam().focus) host.FocusAt(t, form);
+  host.ClickAt(100, "Dialog", 4700, 5900);
+  Run([](MainFrm&) {
+    API定義::MenuSelect = 1;
+    Dialog::Instance().ShowModal();
+  });
+  EXPECT_EQ(host.Raised(), GetParam().raised);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Focus, ActivationTest,
+    ::testing::Values(
+        ActivationCase{"the game window is active again once the ranking closes", {}, {"MainFrm", "Dialog", "MainFrm"}},
+        ActivationCase{"the game window clicked behind the ranking brings the ranking back",
+                       {{50, "MainFrm"}},
+                       {"MainFrm", "Dialog", "Dialog", "MainFrm"}},
+        ActivationCase{"the ranking's focus back from another program changes nothing",
+                       {{50, "Dialog"}},
+                       {"MainFrm", "Dialog", "MainFrm"}}));
 
 TEST_F(GameTest, CloseButtonLooksPressedWhileHeldAndClosesOnlyOnAClick) {
   bool pressed_look = false;

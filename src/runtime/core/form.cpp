@@ -84,24 +84,30 @@ void Form::Show() {
   CurrentHost().windows.WindowChanged(*this);
   if (Observer* observer = CurrentObserver()) observer->WindowChanged(*this);
   Form_Resize();
-  Form_Activate();
+  Activate();
 }
 
 void Form::ShowModal() {
+  Form* before = FormRegistry::Active();
   Show();
-  FormRegistry::PushModal(*this);
-  struct PopOnExit {
-    ~PopOnExit() { FormRegistry::PopModal(); }
-  } pop;
-  while (Loaded()) {
-    DoEvents();
-    if (Loaded()) IdleUntil(kNoDeadline);
+  {
+    FormRegistry::PushModal(*this);
+    struct PopOnExit {
+      ~PopOnExit() { FormRegistry::PopModal(); }
+    } pop;
+    while (Loaded()) {
+      DoEvents();
+      if (Loaded()) IdleUntil(kNoDeadline);
+    }
   }
+  // The window that was active before gets the focus back.
+  if (before && before != this && FormRegistry::Active() == nullptr) before->Activate();
 }
 
 void Form::Hide() {
   if (state_ != FormState::Shown) return;
   state_ = FormState::Hidden;
+  if (FormRegistry::Active() == this) FormRegistry::SetActive(nullptr);
   CurrentHost().windows.WindowChanged(*this);
   if (Observer* observer = CurrentObserver()) observer->WindowChanged(*this);
 }
@@ -109,6 +115,7 @@ void Form::Hide() {
 void Form::Unload() {
   if (!Loaded()) return;
   state_ = FormState::Unloaded;
+  if (FormRegistry::Active() == this) FormRegistry::SetActive(nullptr);
   CurrentHost().windows.WindowChanged(*this);
   if (Observer* observer = CurrentObserver()) observer->WindowChanged(*this);
   // After the handler, which may end the program.
@@ -122,5 +129,11 @@ void Form::Unload() {
 }
 
 void Form::QueryClose() { Unload(); }
+
+void Form::Activate() {
+  if (!IsShown()) return;
+  FormRegistry::SetActive(this);
+  Form_Activate();
+}
 
 }  // namespace rt

@@ -43,6 +43,8 @@ class Form : public PropertyOwner {
   void Unload();
   // The window manager asked to close the window (its close button, Alt+F4).
   virtual void QueryClose();
+  // The window became the active one: shown, or given the focus again.
+  void Activate();
 
   const std::vector<Control*>& ZOrder() const { return z_order_; }
   const Control* ControlAt(float x, float y) const;

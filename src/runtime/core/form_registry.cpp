@@ -11,6 +11,7 @@ namespace {
 struct Registry {
   std::vector<Form*> forms;
   std::vector<Form*> modal;
+  Form* active = nullptr;
   std::map<const Form*, std::uint64_t> presented;
 };
 
@@ -27,6 +28,7 @@ void FormRegistry::Register(Form& form) { Get().forms.push_back(&form); }
 void FormRegistry::Unregister(Form& form) {
   std::erase(Get().forms, &form);
   std::erase(Get().modal, &form);
+  if (Get().active == &form) Get().active = nullptr;
   Get().presented.erase(&form);
 }
 
@@ -41,6 +43,12 @@ void FormRegistry::PopModal() {
 }
 
 bool FormRegistry::AcceptsInput(const Form& form) { return Get().modal.empty() || Get().modal.back() == &form; }
+
+Form* FormRegistry::TopModal() { return Get().modal.empty() ? nullptr : Get().modal.back(); }
+
+Form* FormRegistry::Active() { return Get().active; }
+
+void FormRegistry::SetActive(Form* form) { Get().active = form; }
 
 std::uint64_t FormRegistry::PresentedRevision(const Form& form) {
   auto it = Get().presented.find(&form);

@@ -19,6 +19,11 @@ class FormRegistry {
   static void PopModal();
   // While a modal form is open, only it takes the mouse and close requests.
   static bool AcceptsInput(const Form& form);
+  static Form* TopModal();  // none when no modal form is open
+
+  // The form that was activated last and is still shown; none when none is.
+  static Form* Active();
+  static void SetActive(Form* form);
 
   static std::uint64_t PresentedRevision(const Form& form);
   static void MarkPresented(const Form& form);

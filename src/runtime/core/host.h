@@ -27,6 +27,7 @@ class EventSink {
   virtual void MouseMove(Form& form, float x, float y) = 0;
   virtual void MouseUp(Form& form, int button, float x, float y) = 0;
   virtual void CloseRequested(Form& form) = 0;
+  virtual void FocusGained(Form& form) = 0;  // the form's window got the focus
 
  protected:
   ~EventSink() = default;

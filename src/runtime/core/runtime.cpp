@@ -32,6 +32,15 @@ class Dispatcher final : public EventSink {
   void CloseRequested(Form& form) override {
     if (FormRegistry::AcceptsInput(form)) form.QueryClose();
   }
+  // A window behind a modal one cannot become active: the modal one comes back.
+  void FocusGained(Form& form) override {
+    Form* modal = FormRegistry::TopModal();
+    if (modal && modal != &form) {
+      modal->Activate();
+    } else if (FormRegistry::Active() != &form) {
+      form.Activate();
+    }
+  }
   void Reset() { router_ = MouseRouter{}; }
 
  private:

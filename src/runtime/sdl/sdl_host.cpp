@@ -184,6 +184,7 @@ class SdlHost final : public AllInOneHost {
       if (event.window.event == SDL_WINDOWEVENT_EXPOSED && form->IsShown()) windows_.Present(*form);
       // The name box is modal: the program's other windows wait for it.
       if (event.window.event == SDL_WINDOWEVENT_CLOSE && !box_) sink.CloseRequested(*form);
+      if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) box_ ? box_->Raise() : sink.FocusGained(*form);
       return;
     }
     if (!box_) DispatchMouse(event, *form, sink);

@@ -75,15 +75,19 @@ SdlInputBox::SdlInputBox(const InputBoxRequest& request, int scale)
       window_(request.title.c_str(), BoxPlacement(scale)),
       line_(request.default_text) {
   SDL_ShowWindow(window_.Handle());
-  SDL_RaiseWindow(window_.Handle());
-  // Typing must reach the box even where no window manager hands out focus.
-  SDL_SetWindowInputFocus(window_.Handle());
+  Raise();
   SDL_Rect field = Scaled(kField);
   SDL_SetTextInputRect(&field);
   SDL_StartTextInput();
 }
 
 SdlInputBox::~SdlInputBox() { SDL_StopTextInput(); }
+
+void SdlInputBox::Raise() {
+  SDL_RaiseWindow(window_.Handle());
+  // Typing must reach the box even where no window manager hands out focus.
+  SDL_SetWindowInputFocus(window_.Handle());
+}
 
 SDL_Rect SdlInputBox::Scaled(const SDL_Rect& rect) const {
   return {rect.x * scale_, rect.y * scale_, rect.w * scale_, rect.h * scale_};

@@ -22,6 +22,8 @@ class SdlInputBox {
   SdlInputBox& operator=(const SdlInputBox&) = delete;
 
   Uint32 WindowId() const { return window_.Id(); }
+  // Back above the program's other windows, with the focus.
+  void Raise();
   // An event of the box's window.
   void Handle(const SDL_Event& event);
   void DrawIfChanged();

@@ -59,10 +59,11 @@ void VirtualHost::MouseAt(std::int64_t t, MouseAction action, int button, const 
 }
 
 void VirtualHost::CloseRequestAt(std::int64_t t, const std::string& form) {
-  Event event;
-  event.kind = Event::Kind::Close;
-  event.form = form;
-  events_.emplace(t, std::move(event));
+  events_.emplace(t, FormEvent(Event::Kind::Close, form));
+}
+
+void VirtualHost::FocusAt(std::int64_t t, const std::string& form) {
+  events_.emplace(t, FormEvent(Event::Kind::Focus, form));
 }
 
 void VirtualHost::ClickAt(std::int64_t t, const std::string& form, float x, float y) {
@@ -114,6 +115,9 @@ void VirtualHost::Poll(EventSink& sink) {
       case Event::Kind::Close:
         if (Form* form = FindForm(event.form); form && form->IsShown()) sink.CloseRequested(*form);
         break;
+      case Event::Kind::Focus:
+        if (Form* form = FindForm(event.form); form && form->IsShown()) sink.FocusGained(*form);
+        break;
       case Event::Kind::PadButton:
         SendKeys(controllers_.Button(event.controller, static_cast<PadButton>(event.code), event.value != 0), sink);
         break;
@@ -154,7 +158,7 @@ void VirtualHost::WaitUntil(std::int64_t deadline) {
   }
 }
 
-void VirtualHost::SetTopmost(const Form& form) { topmost_[form.Name()] = true; }
+void VirtualHost::SetTopmost(const Form& form) { raised_.push_back(form.Name()); }
 
 void VirtualHost::SetRoundRegion(const Form& form, int width_px, int height_px, int corner_px) {
   regions_[form.Name()] = {width_px, height_px, corner_px};

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <deque>
 #include <filesystem>
@@ -8,6 +9,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "runtime/core/controller_keys.h"
 #include "runtime/core/host.h"
@@ -35,6 +37,8 @@ class VirtualHost final : public AllInOneHost {
   void ClickAt(std::int64_t t, const std::string& form, float x, float y);
   // The window manager asks to close the named form (its close button, Alt+F4).
   void CloseRequestAt(std::int64_t t, const std::string& form);
+  // The window manager gives the named form's window the focus.
+  void FocusAt(std::int64_t t, const std::string& form);
   // The answer to the input box open at t, or to the next one that opens.
   void InputAt(std::int64_t t, std::string text);
   // The run ends when the clock reaches t.
@@ -60,7 +64,9 @@ class VirtualHost final : public AllInOneHost {
     int width_px = 0, height_px = 0, corner_px = 0;
   };
   std::optional<Region> RegionOf(const std::string& form) const;
-  bool IsTopmost(const std::string& form) const { return topmost_.contains(form); }
+  bool IsTopmost(const std::string& form) const { return std::ranges::count(raised_, form) > 0; }
+  // The forms set on top, in order; once for each time.
+  const std::vector<std::string>& Raised() const { return raised_; }
   std::uint64_t PresentCount() const { return presents_; }
 
   std::int64_t Now() override { return now_; }
@@ -85,7 +91,7 @@ class VirtualHost final : public AllInOneHost {
 
  private:
   struct Event {
-    enum class Kind { KeyDown, KeyUp, Mouse, Close, PadButton, PadAxis, Call } kind = Kind::KeyDown;
+    enum class Kind { KeyDown, KeyUp, Mouse, Close, Focus, PadButton, PadAxis, Call } kind = Kind::KeyDown;
     int code = 0;  // key, mouse button, or controller button or axis
     int controller = 0;
     int value = 0;  // controller button down (1) or up (0), or axis position
@@ -105,6 +111,12 @@ class VirtualHost final : public AllInOneHost {
     event.code = vk;
     return event;
   }
+  static Event FormEvent(Event::Kind kind, const std::string& form) {
+    Event event;
+    event.kind = kind;
+    event.form = form;
+    return event;
+  }
   std::int64_t NextWake() const;
 
   std::int64_t now_ = 0;
@@ -119,7 +131,7 @@ class VirtualHost final : public AllInOneHost {
   Date today_{2000, 1, 1};
   std::filesystem::path folder_ = ".";
   std::map<std::string, Region> regions_;
-  std::map<std::string, bool> topmost_;
+  std::vector<std::string> raised_;
   std::uint64_t presents_ = 0;
   PictureReader read_picture_;
   ControllerKeys controllers_;
