@@ -1,8 +1,13 @@
 # The real program under a private Xvfb (needs Xvfb, xdotool, x11-utils and ImageMagick),
 # and its command line.
 if(TARGET tank-battle)
+  add_executable(name_box_probe ${CMAKE_CURRENT_LIST_DIR}/name_box_probe.cpp)
+  target_link_libraries(name_box_probe PRIVATE tank_sdl_host tank_options)
+
   add_test(NAME smoke_real_program COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/smoke.sh $<TARGET_FILE:tank-battle>)
-  set_tests_properties(smoke_real_program PROPERTIES TIMEOUT 60 LABELS real-display
+  add_test(NAME drag_real_windows
+    COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/drag.sh $<TARGET_FILE:tank-battle> $<TARGET_FILE:name_box_probe>)
+  set_tests_properties(smoke_real_program drag_real_windows PROPERTIES TIMEOUT 60 LABELS real-display
     ENVIRONMENT "LSAN_OPTIONS=suppressions=${CMAKE_CURRENT_LIST_DIR}/lsan.supp")
   add_test(NAME program_arguments
     COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/arguments.sh $<TARGET_FILE:tank-battle> ${PROJECT_VERSION})

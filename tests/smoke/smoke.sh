@@ -4,22 +4,8 @@
 # the one-line message without a display.
 # Usage: smoke.sh PATH/TO/tank-battle
 set -euo pipefail
-
+source "$(dirname "$0")/x_session.sh"
 program=$1
-work=$(mktemp -d)
-xvfb_pid=
-program_pid=
-cleanup() {
-  [ -n "$program_pid" ] && kill "$program_pid" 2>/dev/null || true
-  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
-  rm -rf "$work"
-}
-trap cleanup EXIT
-
-fail() {
-  echo "smoke: $*" >&2
-  exit 1
-}
 
 # Without a display: exit status 1 and one line on stderr.
 status=0
@@ -28,21 +14,11 @@ env -u DISPLAY -u WAYLAND_DISPLAY HOME="$work" XDG_DATA_HOME="$work/data" "$prog
 [ "$(wc -l <"$work/nodisplay.err")" -eq 1 ] || fail "without a display stderr is not one line: $(cat "$work/nodisplay.err")"
 grep -q "display" "$work/nodisplay.err" || fail "the message does not mention the display: $(cat "$work/nodisplay.err")"
 
-# A black root window, so that cut-off corners show black.
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -br 3>"$work/display" 2>"$work/xvfb.log" &
-xvfb_pid=$!
-for _ in $(seq 50); do
-  [ -s "$work/display" ] && break
-  sleep 0.1
-done
-[ -s "$work/display" ] || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
-export DISPLAY=":$(cat "$work/display")"
-xdpyinfo >/dev/null || fail "Xvfb does not answer on $DISPLAY"
-
+x_session_start
 HOME="$work" XDG_DATA_HOME="$work/data" "$program" 2>"$work/program.err" &
 program_pid=$!
-window=$(timeout 10 xdotool search --sync --onlyvisible --name "^Tank Battle$" | head -1) ||
-  fail "no game window appeared: $(cat "$work/program.err")"
+x_session_track "$program_pid"
+window=$(window_named "Tank Battle") || fail "no game window appeared: $(cat "$work/program.err")"
 
 # The window is cut to a rounded rectangle: the corner shows the root
 # window, the caption strip next to it does not.
@@ -56,14 +32,7 @@ caption=$(pixel $((X + 30)) $((Y + 3)))
 [ "$corner" = "black" ] || [ "$corner" = "srgb(0,0,0)" ] || fail "the top-left corner is not cut off ($corner)"
 [ "$caption" != "$corner" ] || fail "the caption strip is not drawn ($caption)"
 
-# Bare Xvfb has no window manager to hand out focus.
 xdotool windowfocus "$window"
-press() {
-  xdotool keydown "$1"
-  sleep 0.1
-  xdotool keyup "$1"
-  sleep 0.1
-}
 press Down
 press Down
 press space
@@ -75,6 +44,5 @@ done
 kill -0 "$program_pid" 2>/dev/null && fail "the program did not end on \"End\""
 status=0
 wait "$program_pid" || status=$?
-program_pid=
 [ "$status" -eq 0 ] || fail "the program ended with status $status: $(cat "$work/program.err")"
 echo "smoke: ok"

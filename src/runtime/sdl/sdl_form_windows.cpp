@@ -5,6 +5,7 @@
 #include "runtime/core/twips.h"
 #include "runtime/sdl/render.h"
 #include "runtime/sdl/sdl_shape.h"
+#include "runtime/sdl/sdl_x11.h"
 
 namespace rt {
 
@@ -66,6 +67,13 @@ Form* FormWindows::FormOf(Uint32 window_id) const {
   for (Form* form : FormRegistry::All()) {
     auto it = entries_.find(form);
     if (it != entries_.end() && it->second.window && it->second.window->Id() == window_id) return form;
+  }
+  return nullptr;
+}
+
+Form* FormWindows::FormOfX11Window(unsigned long x11_window) const {
+  for (const auto& [form, entry] : entries_) {
+    if (entry.window && IsX11WindowOf(entry.window->Handle(), x11_window)) return FormOf(entry.window->Id());
   }
   return nullptr;
 }

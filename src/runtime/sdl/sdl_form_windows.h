@@ -27,6 +27,7 @@ class FormWindows {
   void SetRoundRegion(const Form& form, int width, int height, int corner);
   // The form whose window this is, if it is still one of the program's.
   Form* FormOf(Uint32 window_id) const;
+  Form* FormOfX11Window(unsigned long x11_window) const;
   // Some window of the program's, or none yet.
   SDL_Window* AnyWindow() const;
 

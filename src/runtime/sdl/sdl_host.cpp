@@ -165,11 +165,16 @@ class SdlHost final : public AllInOneHost {
   }
 
   void Dispatch(const SDL_Event& event, EventSink& sink) {
+    if (event.type == SDL_SYSWMEVENT) {
+      FollowX11Pointer(*event.syswm.msg, sink);
+      return;
+    }
     if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) sink.FocusLost();
     if (controllers_.Handle(event, sink, KeysReachGame())) return;
     const Uint32 window = WindowOf(event);
     if (box_ && window == box_->WindowId()) {
-      box_->Handle(event);
+      // X's own motion events say it, as for the game's windows.
+      if (event.type != SDL_MOUSEMOTION || !session_.OnX11()) box_->Handle(event);
       return;
     }
     if (event.type == SDL_KEYDOWN || event.type == SDL_KEYUP) {
@@ -200,7 +205,8 @@ class SdlHost final : public AllInOneHost {
   // A press or release is placed where it happened, in the window.
   void DispatchMouse(const SDL_Event& event, Form& form, EventSink& sink) {
     if (event.type == SDL_MOUSEMOTION) {
-      const SDL_FPoint at = Twips(MotionInClient(form, event.motion));
+      if (session_.OnX11()) return;  // X's own motion events say it
+      const SDL_FPoint at = Twips({event.motion.x, event.motion.y});
       sink.MouseMove(form, at.x, at.y);
       return;
     }
@@ -215,15 +221,25 @@ class SdlHost final : public AllInOneHost {
     }
   }
 
-  // On X11 a dragged window moves asynchronously and motion relative to it
-  // lags behind, so the window would shake. The pointer's screen position
-  // less the window's position as last set stays true, and is what
-  // ClientToScreen gives back.
-  SDL_Point MotionInClient(const Form& form, const SDL_MouseMotionEvent& motion) const {
-    if (!session_.OnX11()) return {motion.x, motion.y};
-    SDL_Point pointer;
-    SDL_GetGlobalMouseState(&pointer.x, &pointer.y);
-    return {pointer.x - twips::ScreenPixels(form.Left, scale_), pointer.y - twips::ScreenPixels(form.Top, scale_)};
+  // SDL reports motion only when the pointer moves within a window, which
+  // it does not while a dragged window follows it; so on X11 the pointer's
+  // moves come from X's own events, which carry its screen position. A
+  // dragged window moves asynchronously and the position relative to it lags
+  // behind, so the window would shake: the screen position less the
+  // window's position as last set stays true, and is what ClientToScreen
+  // gives back.
+  void FollowX11Pointer(const SDL_SysWMmsg& message, EventSink& sink) {
+    const auto pointer = X11PointerEventOf(message);
+    if (!pointer || !pointer->motion) return;
+    if (box_) {
+      if (IsX11WindowOf(box_->Handle(), pointer->window)) box_->PointerMoved(pointer->on_screen);
+      return;
+    }
+    if (Form* form = windows_.FormOfX11Window(pointer->window)) {
+      const SDL_FPoint at = Twips({pointer->on_screen.x - twips::ScreenPixels(form->Left, scale_),
+                                   pointer->on_screen.y - twips::ScreenPixels(form->Top, scale_)});
+      sink.MouseMove(*form, at.x, at.y);
+    }
   }
 
   SDL_FPoint Twips(SDL_Point client) const {

@@ -74,6 +74,8 @@ SdlInputBox::SdlInputBox(const InputBoxRequest& request, int scale)
       font_(OpenFont(FontFace::Gothic, FontPixelSize(kFontPoints, scale))),
       window_(request.title.c_str(), BoxPlacement(scale)),
       line_(request.default_text) {
+  const SDL_Rect placement = BoxPlacement(scale);
+  position_ = {placement.x, placement.y};
   SDL_ShowWindow(window_.Handle());
   Raise();
   SDL_Rect field = Scaled(kField);
@@ -109,8 +111,8 @@ void SdlInputBox::Handle(const SDL_Event& event) {
       changed_ = true;
       break;
     case SDL_MOUSEBUTTONDOWN:
-    case SDL_MOUSEBUTTONUP:
-    case SDL_MOUSEMOTION: HandleMouse(event); break;
+    case SDL_MOUSEBUTTONUP: HandleButton(event.button); break;
+    case SDL_MOUSEMOTION: PointerMoved({position_.x + event.motion.x, position_.y + event.motion.y}); break;
     case SDL_WINDOWEVENT:
       if (event.window.event == SDL_WINDOWEVENT_CLOSE) answer_ = "";
       if (event.window.event == SDL_WINDOWEVENT_EXPOSED) changed_ = true;
@@ -144,15 +146,27 @@ SdlInputBox::Button SdlInputBox::ButtonAt(int x, int y) const {
   return Button::None;
 }
 
-void SdlInputBox::HandleMouse(const SDL_Event& event) {
-  if (event.type == SDL_MOUSEMOTION) {
-    const Button under = ButtonAt(event.motion.x, event.motion.y);
-    changed_ = changed_ || (held_ != Button::None && under != under_mouse_);
-    under_mouse_ = under;
+void SdlInputBox::PointerMoved(SDL_Point on_screen) {
+  if (answer_) return;
+  if (drag_) {
+    position_ = {drag_->window.x + on_screen.x - drag_->pointer.x, drag_->window.y + on_screen.y - drag_->pointer.y};
+    SDL_SetWindowPosition(window_.Handle(), position_.x, position_.y);
+  }
+  const Button under = ButtonAt(on_screen.x - position_.x, on_screen.y - position_.y);
+  changed_ = changed_ || (held_ != Button::None && under != under_mouse_);
+  under_mouse_ = under;
+}
+
+void SdlInputBox::HandleButton(const SDL_MouseButtonEvent& event) {
+  if (event.button != SDL_BUTTON_LEFT) return;
+  const SDL_Point at{event.x, event.y};
+  const SDL_Rect caption = Scaled(kCaption);
+  if (event.type == SDL_MOUSEBUTTONDOWN && SDL_PointInRect(&at, &caption)) {
+    drag_ = Drag{{position_.x + at.x, position_.y + at.y}, position_};
     return;
   }
-  if (event.button.button != SDL_BUTTON_LEFT) return;
-  under_mouse_ = ButtonAt(event.button.x, event.button.y);
+  if (event.type == SDL_MOUSEBUTTONUP) drag_.reset();
+  under_mouse_ = ButtonAt(at.x, at.y);
   changed_ = true;
   if (event.type == SDL_MOUSEBUTTONDOWN) {
     held_ = under_mouse_;

@@ -37,6 +37,10 @@ SdlSession::SdlSession() {
   SDL_StopTextInput();
   const char* driver = SDL_GetCurrentVideoDriver();
   on_x11_ = driver && std::strcmp(driver, "x11") == 0;
+  // X's own pointer events say where the pointer is on the screen. SDL's
+  // global pointer position is a cache that synthetic motion never
+  // refreshes, and its motion events stop while a window follows the pointer.
+  if (on_x11_) SDL_EventState(SDL_SYSWMEVENT, SDL_ENABLE);
 }
 
 SdlSession::~SdlSession() { SDL_Quit(); }

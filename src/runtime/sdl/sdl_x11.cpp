@@ -25,4 +25,24 @@ bool X11Quiet(Display* display) {
   return poll(&connection, 1, 0) == 0;
 }
 
+std::optional<X11PointerEvent> X11PointerEventOf(const SDL_SysWMmsg& message) {
+  if (message.subsystem != SDL_SYSWM_X11) return std::nullopt;
+  const XEvent& event = message.msg.x11.event;
+  switch (event.type) {
+    case MotionNotify: return X11PointerEvent{event.xmotion.window, {event.xmotion.x_root, event.xmotion.y_root}, true};
+    case ButtonPress:
+    case ButtonRelease:
+      return X11PointerEvent{event.xbutton.window, {event.xbutton.x_root, event.xbutton.y_root}, false};
+    case EnterNotify:
+    case LeaveNotify:
+      return X11PointerEvent{event.xcrossing.window, {event.xcrossing.x_root, event.xcrossing.y_root}, false};
+    default: return std::nullopt;
+  }
+}
+
+bool IsX11WindowOf(SDL_Window* window, ::Window x11_window) {
+  const auto x11 = X11WindowOf(window);
+  return x11 && x11->window == x11_window;
+}
+
 }  // namespace rt

@@ -22,4 +22,15 @@ void WaitForX11Input(Display* display, int timeout_ms);
 // Nothing waits: neither in SDL's queue, nor in Xlib's, nor on the connection.
 bool X11Quiet(Display* display);
 
+// An X event of the pointer: the window it went to and the pointer's
+// position on the screen, which X puts in every such event.
+struct X11PointerEvent {
+  ::Window window;
+  SDL_Point on_screen;
+  bool motion;
+};
+std::optional<X11PointerEvent> X11PointerEventOf(const SDL_SysWMmsg& message);
+
+bool IsX11WindowOf(SDL_Window* window, ::Window x11_window);
+
 }  // namespace rt

@@ -1,0 +1,84 @@
+# Shared by the scripts that drive the real program on a private Xvfb with
+# xdotool. Source it, then call x_session_start. It makes $work, a private
+# folder that goes at exit with every process handed to x_session_track.
+# Bare Xvfb has no window manager: nothing hands out the focus by itself.
+
+work=$(mktemp -d)
+x_session_pids=()
+
+x_session_track() { x_session_pids+=("$1"); }
+
+x_session_cleanup() {
+  local pid
+  for pid in "${x_session_pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+  rm -rf "$work"
+}
+trap x_session_cleanup EXIT
+
+fail() {
+  echo "$(basename "$0"): $*" >&2
+  exit 1
+}
+
+# A screen of $1 (default 1280x1024) with a black root window, so that
+# cut-off corners show black.
+x_session_start() {
+  Xvfb -displayfd 3 -screen 0 "${1:-1280x1024}x24" -nolisten tcp -br 3>"$work/display" 2>"$work/xvfb.log" &
+  x_session_track $!
+  for _ in $(seq 50); do
+    [ -s "$work/display" ] && break
+    sleep 0.1
+  done
+  [ -s "$work/display" ] || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
+  export DISPLAY=":$(cat "$work/display")"
+  xdpyinfo >/dev/null || fail "Xvfb does not answer on $DISPLAY"
+}
+
+# The shown window of this exact title, waiting up to ten seconds for it.
+window_named() {
+  timeout 10 xdotool search --sync --onlyvisible --name "^$1\$" | head -1
+}
+
+# "X Y" of a window's top-left corner on the screen.
+window_position() {
+  local X Y WIDTH HEIGHT SCREEN WINDOW
+  eval "$(xdotool getwindowgeometry --shell "$1")"
+  echo "$X $Y"
+}
+
+# A key held long enough for the game's poll to see it down.
+press() {
+  xdotool keydown "$1"
+  sleep 0.1
+  xdotool keyup "$1"
+  sleep 0.1
+}
+
+# A drag with mouse button $1 from ($2, $3) in steps of ($4, $5), $6 of them,
+# 100 ms apart, to absolute screen points.
+drag() {
+  local button=$1 x=$2 y=$3 dx=$4 dy=$5 steps=$6 i
+  xdotool mousemove "$x" "$y"
+  sleep 0.1
+  xdotool mousedown "$button"
+  for i in $(seq "$steps"); do
+    sleep 0.1
+    xdotool mousemove $((x + i * dx)) $((y + i * dy))
+  done
+  sleep 0.2
+  xdotool mouseup "$button"
+  sleep 0.2
+}
+
+# The window as it shows on the screen. A rounded window's cut-off corners,
+# where the black root shows through, become transparent.
+window_picture() {
+  local window=$1 file=$2 X Y WIDTH HEIGHT SCREEN WINDOW corners=()
+  eval "$(xdotool getwindowgeometry --shell "$window")"
+  if [ "${3:-}" = rounded ]; then
+    corners=(-fill none -draw "color 0,0 floodfill" -draw "color $((WIDTH - 1)),0 floodfill"
+      -draw "color 0,$((HEIGHT - 1)) floodfill" -draw "color $((WIDTH - 1)),$((HEIGHT - 1)) floodfill")
+  fi
+  import -window root "$work/screen.png"
+  convert "$work/screen.png" -crop "${WIDTH}x${HEIGHT}+${X}+${Y}" +repage "${corners[@]}" "$file"
+}
