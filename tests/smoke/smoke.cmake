@@ -9,6 +9,12 @@ if(TARGET tank-battle)
     COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/drag.sh $<TARGET_FILE:tank-battle> $<TARGET_FILE:name_box_probe>)
   set_tests_properties(smoke_real_program drag_real_windows PROPERTIES TIMEOUT 60 LABELS real-display
     ENVIRONMENT "LSAN_OPTIONS=suppressions=${CMAKE_CURRENT_LIST_DIR}/lsan.supp")
+  # Waits for a real game over, a minute or two; a sanitizer tree takes the same pictures.
+  if(NOT TANK_SANITIZE)
+    add_test(NAME readme_pictures
+      COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/readme_pictures.sh ${PROJECT_SOURCE_DIR} ${PROJECT_BINARY_DIR})
+    set_tests_properties(readme_pictures PROPERTIES TIMEOUT 900 LABELS real-display)
+  endif()
   add_test(NAME program_arguments
     COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/arguments.sh $<TARGET_FILE:tank-battle> ${PROJECT_VERSION})
   set_tests_properties(program_arguments PROPERTIES TIMEOUT 30)
