@@ -20,6 +20,7 @@ constexpr std::array<CursorPlace, 3> kCursor{{{3400, 4970}, {3400, 5650}, {3400,
 }  // namespace
 
 void Main() {
+  rt::OnEndRequest(EndRequested);
   MainFrm& frm = MainFrm::Instance();
   frm.Show();
   frm.TextShow(3);

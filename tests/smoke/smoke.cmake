@@ -7,7 +7,8 @@ if(TARGET tank-battle)
   add_test(NAME smoke_real_program COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/smoke.sh $<TARGET_FILE:tank-battle>)
   add_test(NAME drag_real_windows
     COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/drag.sh $<TARGET_FILE:tank-battle> $<TARGET_FILE:name_box_probe>)
-  set_tests_properties(smoke_real_program drag_real_windows PROPERTIES TIMEOUT 60 LABELS real-display
+  add_test(NAME signals_end_real_program COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/signals.sh $<TARGET_FILE:tank-battle> $<TARGET_FILE:name_box_probe>)
+  set_tests_properties(smoke_real_program drag_real_windows signals_end_real_program PROPERTIES TIMEOUT 60 LABELS real-display
     ENVIRONMENT "LSAN_OPTIONS=suppressions=${CMAKE_CURRENT_LIST_DIR}/lsan.supp")
   # Waits for a real game over, a minute or two; a sanitizer tree takes the same pictures.
   if(NOT TANK_SANITIZE)

@@ -28,6 +28,7 @@ class EventSink {
   virtual void MouseUp(Form& form, int button, float x, float y) = 0;
   virtual void CloseRequested(Form& form) = 0;
   virtual void FocusGained(Form& form) = 0;  // the form's window got the focus
+  virtual void EndRequested() = 0;  // from outside the windows: a kill, Ctrl+C, the session's end
 
  protected:
   ~EventSink() = default;

@@ -17,6 +17,7 @@ namespace {
 
 std::optional<Host> g_host;
 Observer* g_observer = nullptr;
+std::function<void()> g_end_request;
 
 class Dispatcher final : public EventSink {
  public:
@@ -40,6 +41,12 @@ class Dispatcher final : public EventSink {
     } else if (FormRegistry::Active() != &form) {
       form.Activate();
     }
+  }
+  void EndRequested() override {
+    if (!g_end_request) End();
+    // A copy: the handler may end the program, or set another.
+    const std::function<void()> handler = g_end_request;
+    handler();
   }
   void Reset() { router_ = MouseRouter{}; }
 
@@ -87,10 +94,13 @@ void IdleUntil(std::int64_t deadline) {
 
 void End() { throw ProgramEnd{}; }
 
+void OnEndRequest(std::function<void()> handler) { g_end_request = std::move(handler); }
+
 int RunProgram(const Host& host, const std::function<void()>& entry, Observer* observer) {
   g_host.emplace(host);
   g_observer = observer;
   g_dispatcher.Reset();
+  g_end_request = nullptr;
   KeyStateReset();
   int status = 0;
   try {

@@ -19,6 +19,9 @@ std::int64_t Clock();
 void IdleUntil(std::int64_t deadline);
 // Ends the program at once, abandoning whatever runs.
 [[noreturn]] void End();
+// What an end request from outside the windows does (a kill, Ctrl+C, the
+// session's end); until one is set, End(). Every run starts without one.
+void OnEndRequest(std::function<void()> handler);
 
 // Runs `entry` on the given host until it returns or End() is called.
 // Returns the exit status: 0, or 1 after a FatalError or any other exception

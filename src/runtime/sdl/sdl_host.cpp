@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "runtime/core/asset_folder.h"
+#include "runtime/core/end_signals.h"
 #include "runtime/core/form.h"
 #include "runtime/core/key_state.h"
 #include "runtime/core/local_calendar.h"
@@ -60,6 +61,9 @@ Uint32 WindowOf(const SDL_Event& event) {
   }
 }
 
+// How long a signal may wait for the program while it waits SDL's way.
+constexpr int kSignalCheckMs = 100;
+
 class SdlHost final : public AllInOneHost {
  public:
 
@@ -69,6 +73,7 @@ class SdlHost final : public AllInOneHost {
   }
 
   void Poll(EventSink& sink) override {
+    if (signals_.Take()) sink.EndRequested();
     if (X11Idle()) return;
     last_full_poll_ = Now();
     SDL_Event event;
@@ -89,9 +94,11 @@ class SdlHost final : public AllInOneHost {
     // method talks to SDL outside that connection, so typing waits SDL's way.
     if (session_.OnX11() && !SDL_IsTextInputActive()) {
       if (SDL_Window* window = windows_.AnyWindow()) {
-        if (const auto x11 = X11WindowOf(window)) return WaitForX11Input(x11->display, timeout);
+        if (const auto x11 = X11WindowOf(window)) return WaitForX11Input(x11->display, signals_.Fd(), timeout);
       }
     }
+    // SDL's wait cannot watch the signals' pipe: it waits in short steps.
+    if (timeout < 0 || timeout > kSignalCheckMs) timeout = kSignalCheckMs;
     // The event that ends the wait is kept for the next poll, in its place.
     SDL_Event event;
     if (SDL_WaitEventTimeout(&event, timeout)) waiting_event_ = event;
@@ -246,6 +253,7 @@ class SdlHost final : public AllInOneHost {
     return {static_cast<float>(twips::FromPixels(client.x, scale_)), static_cast<float>(twips::FromPixels(client.y, scale_))};
   }
 
+  EndSignals signals_;  // before SDL starts, so that none comes unhandled
   SdlSession session_;
   SdlControllers controllers_;
   int scale_ = 1;

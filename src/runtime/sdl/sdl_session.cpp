@@ -19,8 +19,7 @@ SdlSession::SdlSession() {
   SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   // A small windowed game has no business keeping the screen awake.
   SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
-  // SDL would turn Ctrl+C and SIGTERM into a quit event, which the game has
-  // no use for; let them end the program as usual.
+  // The host handles Ctrl+C, SIGTERM and SIGHUP itself.
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   // Desktop windows only, unless the user asks for another driver. Wayland
   // only where a session names it: trying it elsewhere prints its own

@@ -11,12 +11,12 @@ std::optional<X11Window> X11WindowOf(SDL_Window* window) {
   return X11Window{info.info.x11.display, info.info.x11.window};
 }
 
-void WaitForX11Input(Display* display, int timeout_ms) {
+void WaitForX11Input(Display* display, int also, int timeout_ms) {
   if (SDL_HasEvents(SDL_FIRSTEVENT, SDL_LASTEVENT)) return;
   // Drawing may have read events into Xlib's queue, where poll() cannot see them.
   if (XEventsQueued(display, QueuedAfterFlush) > 0) return;
-  pollfd connection{ConnectionNumber(display), POLLIN, 0};
-  poll(&connection, 1, timeout_ms);
+  pollfd wanted[] = {{ConnectionNumber(display), POLLIN, 0}, {also, POLLIN, 0}};
+  poll(wanted, 2, timeout_ms);
 }
 
 bool X11Quiet(Display* display) {

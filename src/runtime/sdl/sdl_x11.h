@@ -15,9 +15,10 @@ struct X11Window {
 // The X connection and window behind an SDL window; nothing off X11.
 std::optional<X11Window> X11WindowOf(SDL_Window* window);
 
-// Sleeps until the X server has something to say, or `timeout_ms` passes
-// (-1: no limit). Returns at once when events are already waiting.
-void WaitForX11Input(Display* display, int timeout_ms);
+// Sleeps until the X server has something to say, `also` is readable, or
+// `timeout_ms` passes (-1: no limit). Returns at once when events are
+// already waiting.
+void WaitForX11Input(Display* display, int also, int timeout_ms);
 
 // Nothing waits: neither in SDL's queue, nor in Xlib's, nor on the connection.
 bool X11Quiet(Display* display);

@@ -66,6 +66,12 @@ void VirtualHost::FocusAt(std::int64_t t, const std::string& form) {
   events_.emplace(t, FormEvent(Event::Kind::Focus, form));
 }
 
+void VirtualHost::EndRequestAt(std::int64_t t) {
+  Event event;
+  event.kind = Event::Kind::End;
+  events_.emplace(t, std::move(event));
+}
+
 void VirtualHost::ClickAt(std::int64_t t, const std::string& form, float x, float y) {
   MouseAt(t, MouseAction::Down, 1, form, x, y);
   MouseAt(t, MouseAction::Up, 1, form, x, y);
@@ -118,6 +124,7 @@ void VirtualHost::Poll(EventSink& sink) {
       case Event::Kind::Focus:
         if (Form* form = FindForm(event.form); form && form->IsShown()) sink.FocusGained(*form);
         break;
+      case Event::Kind::End: sink.EndRequested(); break;
       case Event::Kind::PadButton:
         SendKeys(controllers_.Button(event.controller, static_cast<PadButton>(event.code), event.value != 0), sink);
         break;

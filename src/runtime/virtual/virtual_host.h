@@ -39,6 +39,8 @@ class VirtualHost final : public AllInOneHost {
   void CloseRequestAt(std::int64_t t, const std::string& form);
   // The window manager gives the named form's window the focus.
   void FocusAt(std::int64_t t, const std::string& form);
+  // A kill, Ctrl+C or the session's end asks the program to end.
+  void EndRequestAt(std::int64_t t);
   // The answer to the input box open at t, or to the next one that opens.
   void InputAt(std::int64_t t, std::string text);
   // The run ends when the clock reaches t.
@@ -91,7 +93,7 @@ class VirtualHost final : public AllInOneHost {
 
  private:
   struct Event {
-    enum class Kind { KeyDown, KeyUp, Mouse, Close, Focus, PadButton, PadAxis, Call } kind = Kind::KeyDown;
+    enum class Kind { KeyDown, KeyUp, Mouse, Close, Focus, End, PadButton, PadAxis, Call } kind = Kind::KeyDown;
     int code = 0;  // key, mouse button, or controller button or axis
     int controller = 0;
     int value = 0;  // controller button down (1) or up (0), or axis position
