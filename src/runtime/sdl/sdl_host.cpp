@@ -196,7 +196,13 @@ class SdlHost final : public AllInOneHost {
       if (event.window.event == SDL_WINDOWEVENT_EXPOSED && form->IsShown()) windows_.Present(*form);
       // The name box is modal: the program's other windows wait for it.
       if (event.window.event == SDL_WINDOWEVENT_CLOSE && !box_) sink.CloseRequested(*form);
-      if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) box_ ? box_->Raise() : sink.FocusGained(*form);
+      if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) {
+        if (box_) {
+          box_->Raise();
+        } else {
+          sink.FocusGained(*form);
+        }
+      }
       return;
     }
     if (!box_) DispatchMouse(event, *form, sink);
@@ -239,7 +245,7 @@ class SdlHost final : public AllInOneHost {
     const auto pointer = X11PointerEventOf(message);
     if (!pointer || !pointer->motion) return;
     if (box_) {
-      if (IsX11WindowOf(box_->Handle(), pointer->window)) box_->PointerMoved(pointer->on_screen);
+      if (IsX11WindowOf(box_->Window(), pointer->window)) box_->PointerMoved(pointer->on_screen);
       return;
     }
     if (Form* form = windows_.FormOfX11Window(pointer->window)) {

@@ -74,8 +74,7 @@ SdlInputBox::SdlInputBox(const InputBoxRequest& request, int scale)
       font_(OpenFont(FontFace::Gothic, FontPixelSize(kFontPoints, scale))),
       window_(request.title.c_str(), BoxPlacement(scale)),
       line_(request.default_text) {
-  const SDL_Rect placement = BoxPlacement(scale);
-  position_ = {placement.x, placement.y};
+  SDL_GetWindowPosition(window_.Handle(), &position_.x, &position_.y);
   SDL_ShowWindow(window_.Handle());
   Raise();
   SDL_Rect field = Scaled(kField);

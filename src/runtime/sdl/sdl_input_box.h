@@ -23,7 +23,7 @@ class SdlInputBox {
   SdlInputBox& operator=(const SdlInputBox&) = delete;
 
   Uint32 WindowId() const { return window_.Id(); }
-  SDL_Window* Handle() const { return window_.Handle(); }
+  SDL_Window* Window() const { return window_.Handle(); }
   // Back above the program's other windows, with the focus.
   void Raise();
   // An event of the box's window.
@@ -51,7 +51,7 @@ class SdlInputBox {
   SdlWindow window_;
   EditLine line_;
   std::string composing_;  // the input method's text not yet committed
-  SDL_Point position_;  // on the screen, as last set
+  SDL_Point position_{0, 0};  // on the screen, as last set
   struct Drag {
     SDL_Point pointer, window;  // on the screen, when the caption was pressed
   };
