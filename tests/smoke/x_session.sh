@@ -22,15 +22,20 @@ fail() {
 
 # A screen of $1 (default 1280x1024) with a black root window, so that
 # cut-off corners show black.
+# Each call starts a server of its own.
 x_session_start() {
-  Xvfb -displayfd 3 -screen 0 "${1:-1280x1024}x24" -nolisten tcp -br 3>"$work/display" 2>"$work/xvfb.log" &
+  local display log
+  display=$(mktemp -p "$work" display.XXXX)
+  log=$(mktemp -p "$work" xvfb.XXXX)
+  Xvfb -displayfd 3 -screen 0 "${1:-1280x1024}x24" -nolisten tcp -br 3>"$display" 2>"$log" &
   x_session_track $!
-  for _ in $(seq 50); do
-    [ -s "$work/display" ] && break
+  # Xvfb writes the display's number and a newline once it is ready.
+  for _ in $(seq 100); do
+    grep -q '^[0-9][0-9]*$' "$display" && break
     sleep 0.1
   done
-  [ -s "$work/display" ] || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
-  export DISPLAY=":$(cat "$work/display")"
+  grep -q '^[0-9][0-9]*$' "$display" || fail "Xvfb did not start: $(cat "$log")"
+  export DISPLAY=":$(cat "$display")"
   xdpyinfo >/dev/null || fail "Xvfb does not answer on $DISPLAY"
 }
 
