@@ -66,6 +66,35 @@ TEST_F(TitleMenuTest, SpaceReadsTheRankingFirstEvenOnEnd) {
   EXPECT_EQ(設定ファイル::DisplayText(設定ファイル::RankTable(設定ファイル::kScore, 9)), "500");
 }
 
+// Each change of the selection with its time, and how many pumps ran.
+struct MenuLog final : rt::Observer {
+  std::vector<std::pair<std::int64_t, int>> moves;
+  int pumps = 0;
+  void AfterDoEvents() override {
+    ++pumps;
+    if (moves.empty() ? API定義::MenuSelect != 0 : moves.back().second != API定義::MenuSelect) {
+      moves.emplace_back(rt::Clock(), API定義::MenuSelect);
+    }
+  }
+};
+
+TEST_F(GameTest, TitleSleepsUntilAKeyAndReadsUnreadPressesOnTheNextPolls) {
+  // Down and Up at once: Down has priority, and Up's press is read by the
+  // poll 2 ms later. A lone release wakes the menu but moves nothing; a
+  // press is read as it arrives.
+  host.KeyDownAt(60000, rt::VK_DOWN);
+  host.KeyDownAt(60000, rt::VK_UP);
+  host.KeyUpAt(60080, rt::VK_DOWN);
+  host.KeyUpAt(60080, rt::VK_UP);
+  host.PressAt(90001, rt::VK_DOWN);
+  host.StopAt(120000);
+  MenuLog log;
+  rt::RunProgram(host, API定義::Main, &log);
+  EXPECT_EQ(log.moves, (std::vector<std::pair<std::int64_t, int>>{{60000, 1}, {60002, 0}, {90001, 1}}));
+  // Two idle minutes take a few pumps around each input, not one every 2 ms.
+  EXPECT_LT(log.pumps, 30);
+}
+
 TEST_F(GameTest, TimeWaitAlwaysPumpsAndLastsLongerThanAsked) {
   int ticks = 0;
   rt::Timer probe{1, [&] { ++ticks; }};

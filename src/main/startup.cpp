@@ -50,7 +50,8 @@ void Main() {
       frm.CircleImg.Top = kCursor[static_cast<std::size_t>(MenuSelect)].top;
       frm.CircleImg.Left = kCursor[static_cast<std::size_t>(MenuSelect)].left;
     }
-    TimeWait(1);
+    // The menu changes only by a key: with none waiting, this sleeps until input.
+    KeyPollWait(1);
   }
 }
 

@@ -1,5 +1,6 @@
 #include "runtime/core/key_state.h"
 
+#include <algorithm>
 #include <array>
 
 namespace rt {
@@ -25,6 +26,10 @@ std::int16_t GetAsyncKeyState(int vk) {
   const auto state = static_cast<std::uint16_t>((key->down ? 0x8000 : 0) | (key->pressed ? 0x0001 : 0));
   key->pressed = false;
   return static_cast<std::int16_t>(state);
+}
+
+bool KeyPressUnread() {
+  return std::any_of(Keys().begin(), Keys().end(), [](const KeyRecord& key) { return key.pressed; });
 }
 
 void KeyStateDown(int vk) {

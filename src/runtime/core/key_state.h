@@ -14,6 +14,8 @@ constexpr int VK_DOWN = 0x28;
 // High bit: down now. Low bit: pressed since this key's previous query,
 // which this query clears.
 std::int16_t GetAsyncKeyState(int vk);
+// Some key was pressed since its previous query: the next poll can see it.
+bool KeyPressUnread();
 
 // Fed by the runtime from the host's key events.
 void KeyStateDown(int vk);
