@@ -7,6 +7,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "runtime/core/damage.h"
 #include "runtime/core/picture.h"
 #include "runtime/core/property.h"
 
@@ -30,6 +31,8 @@ class Control : public PropertyOwner {
   Form& Parent() const { return form_; }
   const std::string& Name() const { return name_; }
   bool Contains(float x, float y) const;
+  // Where the control is drawn: its box while it is visible.
+  std::optional<TwipsRect> DrawnBox() const;
 
   Property<bool> Visible{*this, true};
   Property<int> Left{*this, 0};
@@ -48,8 +51,11 @@ class Control : public PropertyOwner {
   void CopyPlacementFrom(const Control& other);
 
  private:
+  friend class Form;
   Form& form_;
   std::string name_;
+  bool changed_ = false;  // since the form's last present
+  std::optional<TwipsRect> presented_box_;
 };
 
 // A picture drawn at its own size from the control's top-left corner.

@@ -14,7 +14,12 @@ bool Control::Contains(float x, float y) const {
          y >= static_cast<float>(Top.get()) && y < static_cast<float>(Top + Height);
 }
 
-void Control::PropertyChanged() { form_.Invalidate(); }
+std::optional<TwipsRect> Control::DrawnBox() const {
+  if (!Visible) return std::nullopt;
+  return TwipsRect{Left, Top, Width, Height};
+}
+
+void Control::PropertyChanged() { form_.ControlChanged(*this); }
 
 void Control::CopyPlacementFrom(const Control& other) {
   Left = other.Left;
@@ -42,8 +47,14 @@ const Control* Form::ControlAt(float x, float y) const {
   return nullptr;
 }
 
+void Form::Add(Control& control) {
+  z_order_.push_back(&control);
+  Invalidate();
+}
+
 void Form::Remove(Control& control) {
   std::erase(z_order_, &control);
+  std::erase(changed_, &control);
   Invalidate();
 }
 
@@ -51,13 +62,38 @@ void Form::PlaceAbove(Control& control, const Control& below) {
   std::erase(z_order_, &control);
   auto it = std::find(z_order_.begin(), z_order_.end(), &below);
   z_order_.insert(it == z_order_.end() ? it : it + 1, &control);
+  Invalidate();
+}
+
+void Form::ControlChanged(Control& control) {
+  if (control.changed_) return;
+  control.changed_ = true;
+  changed_.push_back(&control);
+}
+
+FormDamage Form::TakeDamage() {
+  FormDamage damage;
+  damage.whole = whole_damage_;
+  if (!whole_damage_) {
+    damage.changes.reserve(changed_.size());
+    for (const Control* control : changed_) damage.changes.push_back({control, control->presented_box_, control->DrawnBox()});
+  }
+  for (Control* control : whole_damage_ ? z_order_ : changed_) {
+    control->changed_ = false;
+    control->presented_box_ = control->DrawnBox();
+  }
+  changed_.clear();
+  whole_damage_ = false;
+  return damage;
 }
 
 void Form::PropertyChanged() {
-  Invalidate();
-  if (!Loaded()) return;
+  // A window that only moves keeps its picture.
   const bool resized = Width != shown_width_ || Height != shown_height_;
   const bool moved = Left != shown_left_ || Top != shown_top_;
+  if (resized || !(Background == shown_background_)) Invalidate();
+  shown_background_ = Background;
+  if (!Loaded()) return;
   shown_width_ = Width;
   shown_height_ = Height;
   shown_left_ = Left;

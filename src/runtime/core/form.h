@@ -1,6 +1,5 @@
 #pragma once
 
-#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -49,9 +48,12 @@ class Form : public PropertyOwner {
   const std::vector<Control*>& ZOrder() const { return z_order_; }
   const Control* ControlAt(float x, float y) const;
 
-  // Bumped on every visible change, so a host knows when to redraw.
-  std::uint64_t Revision() const { return revision_; }
-  void Invalidate() { ++revision_; }
+  // Whether something was changed that shows, and what, since the last
+  // present; taking it starts afresh.
+  bool Damaged() const { return whole_damage_ || !changed_.empty(); }
+  FormDamage TakeDamage();
+  // All of the form is to be drawn again.
+  void Invalidate() { whole_damage_ = true; }
 
   void PropertyChanged() override;
 
@@ -67,8 +69,9 @@ class Form : public PropertyOwner {
   friend class Control;
   template <class T>
   friend class ControlArray;
-  void Add(Control& control) { z_order_.push_back(&control); }
+  void Add(Control& control);
   void Add(LoadedElements& array) { arrays_.push_back(&array); }
+  void ControlChanged(Control& control);
   void Remove(Control& control);
   void PlaceAbove(Control& control, const Control& below);
   void Load();
@@ -78,9 +81,11 @@ class Form : public PropertyOwner {
   FormState state_ = FormState::Unloaded;
   std::vector<Control*> z_order_;
   std::vector<LoadedElements*> arrays_;
-  std::uint64_t revision_ = 0;
+  bool whole_damage_ = true;
+  std::vector<Control*> changed_;
   double shown_left_ = 0, shown_top_ = 0;
   int shown_width_ = 0, shown_height_ = 0;
+  Picture shown_background_;
 };
 
 template <class T>

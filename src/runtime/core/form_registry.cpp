@@ -1,7 +1,6 @@
 #include "runtime/core/form_registry.h"
 
 #include <algorithm>
-#include <map>
 
 #include "runtime/core/form.h"
 
@@ -12,7 +11,6 @@ struct Registry {
   std::vector<Form*> forms;
   std::vector<Form*> modal;
   Form* active = nullptr;
-  std::map<const Form*, std::uint64_t> presented;
 };
 
 // Never destroyed: forms that outlive the program's run unregister at exit.
@@ -29,7 +27,6 @@ void FormRegistry::Unregister(Form& form) {
   std::erase(Get().forms, &form);
   std::erase(Get().modal, &form);
   if (Get().active == &form) Get().active = nullptr;
-  Get().presented.erase(&form);
 }
 
 const std::vector<Form*>& FormRegistry::All() { return Get().forms; }
@@ -49,12 +46,5 @@ Form* FormRegistry::TopModal() { return Get().modal.empty() ? nullptr : Get().mo
 Form* FormRegistry::Active() { return Get().active; }
 
 void FormRegistry::SetActive(Form* form) { Get().active = form; }
-
-std::uint64_t FormRegistry::PresentedRevision(const Form& form) {
-  auto it = Get().presented.find(&form);
-  return it == Get().presented.end() ? ~std::uint64_t{0} : it->second;
-}
-
-void FormRegistry::MarkPresented(const Form& form) { Get().presented[&form] = form.Revision(); }
 
 }  // namespace rt

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <cstdint>
 #include <vector>
 
 namespace rt {
@@ -24,9 +23,6 @@ class FormRegistry {
   // The form that was activated last and is still shown; none when none is.
   static Form* Active();
   static void SetActive(Form* form);
-
-  static std::uint64_t PresentedRevision(const Form& form);
-  static void MarkPresented(const Form& form);
 };
 
 }  // namespace rt

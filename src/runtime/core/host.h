@@ -8,6 +8,7 @@
 #include <string>
 
 #include "runtime/core/calendar.h"
+#include "runtime/core/damage.h"
 
 namespace rt {
 
@@ -55,7 +56,8 @@ class WindowHost {
   virtual void InitialPlacement(int width_twips, int height_twips, double& left, double& top) = 0;
   // The form was shown, hidden, unloaded, moved or resized.
   virtual void WindowChanged(const Form& form) = 0;
-  virtual void Present(const Form& form) = 0;
+  // Puts what changed on the form on the screen; the whole form at first.
+  virtual void Present(const Form& form, const FormDamage& damage) = 0;
   virtual void SetTopmost(const Form& form) = 0;
   virtual void SetRoundRegion(const Form& form, int width_px, int height_px, int corner_px) = 0;
 

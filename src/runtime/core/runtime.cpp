@@ -61,9 +61,8 @@ void PresentChangedForms() {
   const std::vector<Form*> forms = FormRegistry::All();
   for (Form* form : forms) {
     if (!FormRegistry::Contains(*form)) continue;
-    if (form->IsShown() && form->Revision() != FormRegistry::PresentedRevision(*form)) {
-      FormRegistry::MarkPresented(*form);
-      g_host->windows.Present(*form);
+    if (form->IsShown() && form->Damaged()) {
+      g_host->windows.Present(*form, form->TakeDamage());
       if (g_observer) g_observer->FormPresented(*form, g_host->events.Now());
     }
   }

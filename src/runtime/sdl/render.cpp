@@ -16,7 +16,7 @@ namespace rt {
 namespace {
 
 SDL_Rect RectOf(const Control& control, int scale) {
-  return {twips::DrawnPixels(control.Left, scale), twips::DrawnPixels(control.Top, scale), twips::DrawnPixels(control.Width, scale), twips::DrawnPixels(control.Height, scale)};
+  return PixelRect({control.Left, control.Top, control.Width, control.Height}, scale);
 }
 
 // Draws `picture` from (x, y), cut to `clip_w` × `clip_h` pixels of its own size.
@@ -129,19 +129,36 @@ void DrawLabel(const Label& label, int scale, SDL_Surface* target) {
 
 }  // namespace
 
-void RenderForm(const Form& form, int scale, SDL_Surface* target) {
+SDL_Rect PixelRect(const TwipsRect& box, int scale) {
+  return {twips::DrawnPixels(box.left, scale), twips::DrawnPixels(box.top, scale), twips::DrawnPixels(box.width, scale),
+          twips::DrawnPixels(box.height, scale)};
+}
+
+void DrawBackground(const Form& form, int scale, SDL_Surface* target) {
   SDL_FillRect(target, nullptr, SDL_MapRGB(target->format, 0, 0, 0));
   const Picture& background = form.Background;
   DrawPicture(background, 0, 0, background.width(), background.height(), scale, target);
-  for (const Control* control : form.ZOrder()) {
-    if (!control->Visible) continue;
-    if (const auto* image = dynamic_cast<const Image*>(control)) {
-      const SDL_Rect box = RectOf(*image, scale);
-      DrawPicture(image->Picture, box.x, box.y, box.w / scale, box.h / scale, scale, target);
-    } else if (const auto* label = dynamic_cast<const Label*>(control)) {
-      DrawLabel(*label, scale, target);
-    }
+}
+
+void DrawControl(const Control& control, int scale, SDL_Surface* target) {
+  if (!control.Visible) return;
+  if (const auto* image = dynamic_cast<const Image*>(&control)) {
+    const SDL_Rect box = RectOf(*image, scale);
+    DrawPicture(image->Picture, box.x, box.y, box.w / scale, box.h / scale, scale, target);
+  } else if (const auto* label = dynamic_cast<const Label*>(&control)) {
+    DrawLabel(*label, scale, target);
   }
+}
+
+std::optional<SDL_Rect> DrawnArea(const Control& control, int scale) {
+  if (!control.Visible) return std::nullopt;
+  if (const auto* image = dynamic_cast<const Image*>(&control); image && image->Picture.get().empty()) return std::nullopt;
+  return RectOf(control, scale);
+}
+
+void RenderForm(const Form& form, int scale, SDL_Surface* target) {
+  DrawBackground(form, scale, target);
+  for (const Control* control : form.ZOrder()) DrawControl(*control, scale, target);
 }
 
 }  // namespace rt

@@ -3,7 +3,6 @@
 #include "runtime/core/form.h"
 #include "runtime/core/form_registry.h"
 #include "runtime/core/twips.h"
-#include "runtime/sdl/render.h"
 #include "runtime/sdl/sdl_shape.h"
 #include "runtime/sdl/sdl_x11.h"
 
@@ -39,14 +38,30 @@ void FormWindows::Follow(Entry& entry, const Form& form) {
   if (!form.IsShown() && entry.window->Shown()) SDL_HideWindow(window);
 }
 
-void FormWindows::Present(const Form& form) {
+void FormWindows::Present(const Form& form, const FormDamage& damage) {
   auto it = entries_.find(&form);
   if (it == entries_.end() || !it->second.window) return;
-  SdlWindow& window = *it->second.window;
-  if (SDL_Surface* surface = window.Surface()) {
-    RenderForm(form, scale_, surface);
-    window.Update();
+  Entry& entry = it->second;
+  if (!entry.painter) entry.painter = std::make_unique<FormPainter>(scale_);
+  // Unmapped or minimised: drawn whole once it shows again.
+  if (!entry.window->Viewable()) {
+    entry.painter->Forget();
+    return;
   }
+  SDL_Surface* surface = entry.window->Surface();
+  if (!surface) return;
+  // A new surface after a resize holds nothing yet.
+  if (surface != entry.surface) entry.painter->Forget();
+  entry.surface = surface;
+  const std::vector<SDL_Rect> areas = entry.painter->Paint(form, damage, surface);
+  if (!areas.empty()) entry.window->Update(areas);
+}
+
+void FormWindows::Redraw(const Form& form) {
+  auto it = entries_.find(&form);
+  if (it == entries_.end() || !it->second.painter) return;
+  it->second.painter->Forget();
+  Present(form, {});
 }
 
 void FormWindows::SetTopmost(const Form& form) {

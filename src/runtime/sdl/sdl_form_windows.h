@@ -6,6 +6,8 @@
 #include <memory>
 #include <optional>
 
+#include "runtime/core/damage.h"
+#include "runtime/sdl/form_painter.h"
 #include "runtime/sdl/sdl_window.h"
 
 namespace rt {
@@ -22,7 +24,10 @@ class FormWindows {
 
   // Follows the form's state, position and size.
   void Changed(const Form& form);
-  void Present(const Form& form);
+  // Draws and sends what changed; nothing while the window cannot be seen.
+  void Present(const Form& form, const FormDamage& damage);
+  // Draws and sends the whole window, which the screen has lost.
+  void Redraw(const Form& form);
   void SetTopmost(const Form& form);
   void SetRoundRegion(const Form& form, int width, int height, int corner);
   // The form whose window this is, if it is still one of the program's.
@@ -37,6 +42,8 @@ class FormWindows {
   };
   struct Entry {
     std::unique_ptr<SdlWindow> window;
+    std::unique_ptr<FormPainter> painter;
+    SDL_Surface* surface = nullptr;  // the one the painter last drew on
     SDL_Rect placement{0, 0, 0, 0};
     std::optional<Region> region;
   };

@@ -121,7 +121,7 @@ class SdlHost final : public AllInOneHost {
   }
 
   void WindowChanged(const Form& form) override { windows_.Changed(form); }
-  void Present(const Form& form) override { windows_.Present(form); }
+  void Present(const Form& form, const FormDamage& damage) override { windows_.Present(form, damage); }
   void SetTopmost(const Form& form) override { windows_.SetTopmost(form); }
   void SetRoundRegion(const Form& form, int width_px, int height_px, int corner_px) override {
     windows_.SetRoundRegion(form, width_px, height_px, corner_px);
@@ -193,7 +193,7 @@ class SdlHost final : public AllInOneHost {
     Form* form = windows_.FormOf(window);
     if (!form) return;
     if (event.type == SDL_WINDOWEVENT) {
-      if (event.window.event == SDL_WINDOWEVENT_EXPOSED && form->IsShown()) windows_.Present(*form);
+      if (event.window.event == SDL_WINDOWEVENT_EXPOSED && form->IsShown()) windows_.Redraw(*form);
       // The name box is modal: the program's other windows wait for it.
       if (event.window.event == SDL_WINDOWEVENT_CLOSE && !box_) sink.CloseRequested(*form);
       if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) {

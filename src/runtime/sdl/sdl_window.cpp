@@ -18,4 +18,8 @@ SDL_Surface* SdlWindow::Surface() { return SDL_GetWindowSurface(window_); }
 
 void SdlWindow::Update() { SDL_UpdateWindowSurface(window_); }
 
+void SdlWindow::Update(const std::vector<SDL_Rect>& areas) {
+  SDL_UpdateWindowSurfaceRects(window_, areas.data(), static_cast<int>(areas.size()));
+}
+
 }  // namespace rt

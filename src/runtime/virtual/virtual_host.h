@@ -77,7 +77,7 @@ class VirtualHost final : public AllInOneHost {
   int Scale() const override { return scale_; }
   void InitialPlacement(int, int, double& left, double& top) override { left = top = 0; }
   void WindowChanged(const Form&) override {}
-  void Present(const Form&) override { ++presents_; }
+  void Present(const Form&, const FormDamage&) override { ++presents_; }
   void SetTopmost(const Form& form) override;
   void SetRoundRegion(const Form& form, int width_px, int height_px, int corner_px) override;
   void OpenInputBox(const InputBoxRequest& request) override { input_box_ = request; }
