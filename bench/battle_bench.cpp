@@ -1,5 +1,7 @@
 // Costs of the work done on each tick and each frame, far below their periods
-// (100 ms for shells, 1000 ms for enemies, 50 ms between main-loop passes).
+// (100 ms for shells, 1000 ms for enemies, 50 ms between main-loop passes):
+// a frame drawn whole, as on the first present, and one after a shell step,
+// drawn as a window draws it.
 #include <benchmark/benchmark.h>
 
 #include <functional>
@@ -72,7 +74,37 @@ void BM_DrawOneFrameOfTheBoard(benchmark::State& state) {
     }
   });
 }
-BENCHMARK(BM_DrawOneFrameOfTheBoard)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_DrawOneFrameOfTheBoard)->Arg(1)->Arg(2)->Arg(3)->Unit(benchmark::kMicrosecond);
+
+// What a window does after a shell tick: the step and the drawing of what it
+// changed, the shell's old and new cells, among twenty enemies.
+void BM_DrawOneFrameAfterAShellStep(benchmark::State& state) {
+  const int scale = static_cast<int>(state.range(0));
+  InGame([&](MainFrm& frm) {
+    rt::Randomize(5);
+    for (int i = 0; i < 20; ++i) frm.EnemyShow();
+    // The shell's column is kept free, so that it hits nothing.
+    for (int row = 1; row <= 100; ++row) {
+      TankRow& tank = frm.TankData[static_cast<std::size_t>(row)];
+      if (tank.flag != 1 || tank.X != 7) continue;
+      frm.XY_to_Num(tank.X, tank.Y);
+      frm.PicDel(frm.CellNum);
+      tank.flag = 0;
+    }
+    frm.CaptionRefresh();
+    rt::FormCanvas canvas(frm, scale);
+    canvas.Paint(frm.TakeDamage());
+    int from = 10;
+    for (auto _ : state) {
+      // Between two cells of the column, so every step moves it.
+      from = from == 10 ? 12 : 10;
+      frm.PlayerShotData[0] = {true, 7, from, Direction::Up};
+      frm.Timer1_Timer();
+      benchmark::DoNotOptimize(canvas.Paint(frm.TakeDamage()));
+    }
+  });
+}
+BENCHMARK(BM_DrawOneFrameAfterAShellStep)->Arg(1)->Arg(2)->Arg(3)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

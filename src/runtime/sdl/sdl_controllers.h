@@ -24,6 +24,7 @@ class SdlControllers {
   // sink only while `focused`, but every event keeps the controller's state
   // true, so a release in the background is not lost.
   bool Handle(const SDL_Event& event, EventSink& sink, bool focused);
+  bool AnyOpen() const { return !open_.empty(); }
 
  private:
   void Open(int device_index);

@@ -74,30 +74,30 @@ class SdlHost final : public AllInOneHost {
 
   void Poll(EventSink& sink) override {
     if (signals_.Take()) sink.EndRequested();
-    if (X11Idle()) return;
+    if (NothingCame()) return;
     last_full_poll_ = Now();
+    x11_quiet_ = false;
     SDL_Event event;
     while (NextEvent(event)) Dispatch(event, sink);
     if (box_) box_->DrawIfChanged();
   }
 
   void WaitUntil(std::int64_t deadline) override {
-    if (waiting_event_) return;
-    int timeout = -1;
-    if (deadline != kNoDeadline) {
-      const std::int64_t remaining = deadline - Now();
-      if (remaining <= 0) return;
-      timeout = static_cast<int>(std::min<std::int64_t>(remaining, INT_MAX));
-    }
+    if (waiting_event_ || deadline <= Now()) return;
     // SDL's own wait reads the X connection several times over on every
-    // call, which the title menu's millisecond waits make costly. The input
-    // method talks to SDL outside that connection, so typing waits SDL's way.
+    // call; this one is a single poll(). The input method talks to SDL
+    // outside that connection, so typing waits SDL's way.
     if (session_.OnX11() && !SDL_IsTextInputActive()) {
       if (SDL_Window* window = windows_.AnyWindow()) {
-        if (const auto x11 = X11WindowOf(window)) return WaitForX11Input(x11->display, signals_.Fd(), timeout);
+        if (const auto x11 = X11WindowOf(window)) {
+          const std::int64_t wake = std::min(deadline, NextControllerLook());
+          if (wake > Now()) x11_quiet_ = !WaitForX11Input(x11->display, signals_.Fd(), TimeoutUntil(wake));
+          return;
+        }
       }
     }
     // SDL's wait cannot watch the signals' pipe: it waits in short steps.
+    int timeout = TimeoutUntil(deadline);
     if (timeout < 0 || timeout > kSignalCheckMs) timeout = kSignalCheckMs;
     // The event that ends the wait is kept for the next poll, in its place.
     SDL_Event event;
@@ -151,18 +151,24 @@ class SdlHost final : public AllInOneHost {
   }
 
  private:
-  // The title menu pumps every two milliseconds; SDL's pump reads the X
-  // connection and the device monitors each time. While X has nothing to
-  // say, the pump can wait a little: controllers are looked at every 10 ms.
-  bool X11Idle() {
-    if (waiting_event_ || box_ || !session_.OnX11() || Now() - last_full_poll_ >= 10) return false;
-    SDL_Window* window = windows_.AnyWindow();
-    const auto x11 = window ? X11WindowOf(window) : std::nullopt;
-    return x11 && X11Quiet(x11->display);
+  // SDL's pump reads the X connection and the device monitors each time.
+  // After a wait on the X connection that ran out, it is skipped, but for
+  // SDL's looks at the controllers, which no wait here can see: every 10 ms
+  // while one is plugged in, and every second for one plugged in anew.
+  bool NothingCame() {
+    return x11_quiet_ && !waiting_event_ && !box_ && Now() < NextControllerLook();
+  }
+  std::int64_t NextControllerLook() const { return last_full_poll_ + (controllers_.AnyOpen() ? 10 : 1000); }
+
+  // Milliseconds from now to a deadline to come; -1 for none.
+  int TimeoutUntil(std::int64_t deadline) {
+    if (deadline == kNoDeadline) return -1;
+    return static_cast<int>(std::min<std::int64_t>(deadline - Now(), INT_MAX));
   }
 
   std::chrono::steady_clock::time_point start_ = std::chrono::steady_clock::now();
-  std::int64_t last_full_poll_ = -10;
+  std::int64_t last_full_poll_ = 0;
+  bool x11_quiet_ = false;  // the last wait ran out with nothing from X
 
   bool NextEvent(SDL_Event& event) {
     if (!waiting_event_) return SDL_PollEvent(&event) != 0;

@@ -11,18 +11,15 @@ std::optional<X11Window> X11WindowOf(SDL_Window* window) {
   return X11Window{info.info.x11.display, info.info.x11.window};
 }
 
-void WaitForX11Input(Display* display, int also, int timeout_ms) {
-  if (SDL_HasEvents(SDL_FIRSTEVENT, SDL_LASTEVENT)) return;
-  // Drawing may have read events into Xlib's queue, where poll() cannot see them.
-  if (XEventsQueued(display, QueuedAfterFlush) > 0) return;
+bool WaitForX11Input(Display* display, int also, int timeout_ms) {
+  if (SDL_HasEvents(SDL_FIRSTEVENT, SDL_LASTEVENT)) return true;
+  // Drawing may have read events into Xlib's queue, where poll() cannot see
+  // them. Looking there costs no system call; nor does a flush of nothing.
+  if (XEventsQueued(display, QueuedAlready) > 0) return true;
+  XFlush(display);
   pollfd wanted[] = {{ConnectionNumber(display), POLLIN, 0}, {also, POLLIN, 0}};
   poll(wanted, 2, timeout_ms);
-}
-
-bool X11Quiet(Display* display) {
-  if (SDL_HasEvents(SDL_FIRSTEVENT, SDL_LASTEVENT) || XEventsQueued(display, QueuedAlready) > 0) return false;
-  pollfd connection{ConnectionNumber(display), POLLIN, 0};
-  return poll(&connection, 1, 0) == 0;
+  return wanted[0].revents != 0;
 }
 
 std::optional<X11PointerEvent> X11PointerEventOf(const SDL_SysWMmsg& message) {

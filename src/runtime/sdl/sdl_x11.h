@@ -17,11 +17,9 @@ std::optional<X11Window> X11WindowOf(SDL_Window* window);
 
 // Sleeps until the X server has something to say, `also` is readable, or
 // `timeout_ms` passes (-1: no limit). Returns at once when events are
-// already waiting.
-void WaitForX11Input(Display* display, int also, int timeout_ms);
-
-// Nothing waits: neither in SDL's queue, nor in Xlib's, nor on the connection.
-bool X11Quiet(Display* display);
+// already waiting, in SDL's queue or in Xlib's. True when X may have
+// something to say.
+bool WaitForX11Input(Display* display, int also, int timeout_ms);
 
 // An X event of the pointer: the window it went to and the pointer's
 // position on the screen, which X puts in every such event.
