@@ -1,20 +1,27 @@
 #!/usr/bin/env bash
-# The real program on a private Xvfb, measured whole, beside the same program
-# built to poll in a busy loop: processor use idle and in play, the shell
-# tick's lateness, key-to-frame time, memory and start-up. Prints one table.
+# The real program on a private Xvfb, measured whole, beside the floor (a
+# bare SDL program that waits for the same deadlines, bench/floor) and the
+# same program polling in a busy loop: processor use and wake-ups idle and in
+# play, the shell tick's lateness, key-to-frame time, memory and start-up.
+# Prints one table.
 #   bench/whole_program.sh [idle-seconds] [play-seconds]
-# KEEP_LOGS=DIR keeps the probe's logs there.
-# Both runs are of tank-battle-probe: the program with an observer that logs
-# ticks, keys and frames (bench/probe); --busy makes its waits return at once.
+# SCALES="1 2 3" (the default) are the window scales measured, each on a
+# screen that makes the windows that large; the busy loop runs at scale 1.
+# KEEP_LOGS=DIR keeps the logs there.
+# The program's runs are of tank-battle-probe: the program with an observer
+# that logs ticks, keys and frames (bench/probe); --busy makes its waits
+# return at once.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 idle_seconds=${1:-10}
 play_seconds=${2:-20}
+scales=${SCALES:-1 2 3}
 jobs=$(nproc)
 
 cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release -DTANK_TESTS=OFF -DTANK_BENCH=ON >/dev/null
-cmake --build build-bench -j"$jobs" --target tank-battle-probe >/dev/null
+cmake --build build-bench -j"$jobs" --target tank-battle-probe tank-battle-floor >/dev/null
 probe=build-bench/bin/tank-battle-probe
+floor=build-bench/bin/tank-battle-floor
 
 work=$(mktemp -d)
 xvfb=
@@ -27,14 +34,31 @@ cleanup() {
 }
 trap cleanup EXIT
 
+# A screen on which the windows open at this scale (three quarters of its
+# height and all of its width fit the 657 x 524 game window that many times).
 # No window manager: the script gives the window its focus.
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-xvfb=$!
-for _ in $(seq 50); do
-  [ -s "$work/display" ] && break
-  sleep 0.1
-done
-export DISPLAY=":$(cat "$work/display")"
+start_xvfb() {  # scale
+  local size
+  case $1 in
+    1) size=1280x1024 ;;
+    2) size=1600x1440 ;;
+    3) size=2400x2112 ;;
+    *) echo "whole_program: no screen for scale $1" >&2; exit 2 ;;
+  esac
+  rm -f "$work/display"
+  Xvfb -displayfd 3 -screen 0 "${size}x24" -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+  xvfb=$!
+  for _ in $(seq 50); do
+    [ -s "$work/display" ] && break
+    sleep 0.1
+  done
+  export DISPLAY=":$(cat "$work/display")"
+}
+stop_xvfb() {
+  kill "$xvfb"
+  wait "$xvfb" 2>/dev/null || true
+  xvfb=
+}
 
 now_us() { echo "${EPOCHREALTIME/./}"; }
 
@@ -43,9 +67,19 @@ cpu_ns() {
   cat /proc/"$program"/task/*/schedstat | awk '{ sum += $1 } END { printf "%.0f", sum }'
 }
 
+# Times any thread of the program went to sleep: each is a wake-up to come.
+sleeps() {
+  cat /proc/"$program"/task/*/status | awk '/^voluntary_ctxt_switches/ { sum += $2 } END { print sum }'
+}
+
 # Processor use over a stretch, one core = 100%: cpu_ns and now_us before, after.
 percent() {
-  awk -v c0="$1" -v w0="$2" -v c1="$3" -v w1="$4" 'BEGIN { printf "%.2f%%", (c1 - c0) / 10 / (w1 - w0) }'
+  awk -v c0="$1" -v w0="$2" -v c1="$3" -v w1="$4" 'BEGIN { printf "%.3f%%", (c1 - c0) / 10 / (w1 - w0) }'
+}
+
+# Wake-ups a second over a stretch: sleeps and now_us before, after.
+rate() {
+  awk -v s0="$1" -v w0="$2" -v s1="$3" -v w1="$4" 'BEGIN { printf "%.1f", (s1 - s0) * 1e6 / (w1 - w0) }'
 }
 
 press() {  # key, held long enough for a poll to see it down
@@ -57,29 +91,31 @@ press() {  # key, held long enough for a poll to see it down
 
 # One run: start, idle on the title, walk the menu, play. Writes NAME.log,
 # NAME.vars (the script's own figures and phase times, in the log's clock).
-run() {  # name, probe options...
-  local name=$1
-  shift
+run() {  # name, program, its options...
+  local name=$1 binary=$2
+  shift 2
   local log=$work/$name.log
   sent=$work/$name.sent
+  : >"$sent"
   local exec_us
   exec_us=$(now_us)
-  HOME=$work/home XDG_DATA_HOME=$work/home/data "$probe" "$@" "$log" 2>"$work/$name.err" &
+  HOME=$work/home XDG_DATA_HOME=$work/home/data "$binary" "$@" "$log" 2>"$work/$name.err" &
   program=$!
   local window
   window=$(timeout 10 xdotool search --sync --onlyvisible --name "^Tank Battle$" | head -1) || {
-    echo "whole_program: no window from $probe $*: $(cat "$work/$name.err")" >&2
+    echo "whole_program: no window from $binary $*: $(cat "$work/$name.err")" >&2
     exit 1
   }
   xdotool windowfocus "$window"
   sleep 2  # past start-up
 
-  local c0 w0 c1 w1
-  c0=$(cpu_ns) w0=$(now_us)
+  local c0 w0 s0 c1 w1 s1
+  c0=$(cpu_ns) s0=$(sleeps) w0=$(now_us)
   sleep "$idle_seconds"
-  c1=$(cpu_ns) w1=$(now_us)
-  local idle
+  c1=$(cpu_ns) s1=$(sleeps) w1=$(now_us)
+  local idle idle_wakes
   idle=$(percent "$c0" "$w0" "$c1" "$w1")
+  idle_wakes=$(rate "$s0" "$w0" "$s1" "$w1")
 
   local title_from title_to
   title_from=$(now_us)
@@ -96,16 +132,17 @@ run() {  # name, probe options...
   local play_from play_to
   local keys=(Left Up Right Down space Left Down Right Up space)
   RANDOM=7
-  c0=$(cpu_ns) w0=$(now_us)
+  c0=$(cpu_ns) s0=$(sleeps) w0=$(now_us)
   play_from=$w0
   while [ $(($(now_us) - w0)) -lt $((play_seconds * 1000000)) ]; do
     press "${keys[RANDOM % ${#keys[@]}]}"
     sleep "0.$((3 + RANDOM % 6))"
   done
-  c1=$(cpu_ns) w1=$(now_us)
+  c1=$(cpu_ns) s1=$(sleeps) w1=$(now_us)
   play_to=$w1
-  local play
+  local play play_wakes
   play=$(percent "$c0" "$w0" "$c1" "$w1")
+  play_wakes=$(rate "$s0" "$w0" "$s1" "$w1")
 
   local rss hwm
   rss=$(awk '/^VmRSS/ { print $2 }' /proc/"$program"/status)
@@ -121,7 +158,9 @@ run() {  # name, probe options...
   origin=$(awk '$1 == "start" { print $2; exit }' "$log")
   cat >"$work/$name.vars" <<EOF
 idle=$idle
+idle_wakes=$idle_wakes
 play=$play
+play_wakes=$play_wakes
 memory=$((rss / 1024)) / $((hwm / 1024)) MB
 exec_to_main=$((origin - exec_us))
 title_from=$((title_from - origin))
@@ -191,17 +230,30 @@ first_frame() {  # name
 }
 
 figure() {  # name, variable
+  [ -f "$work/$1.vars" ] || { echo "-"; return; }
   grep "^$2=" "$work/$1.vars" | cut -d= -f2-
 }
 
-run ours
-run busy --busy
+for scale in $scales; do
+  start_xvfb "$scale"
+  run "ours$scale" "$probe"
+  run "floor$scale" "$floor"
+  [ "$scale" = 1 ] && run busy1 "$probe" --busy
+  stop_xvfb
+done
 
-row() { printf '%-46s %-24s %-24s %s\n' "$@" | sed 's/ *$//'; }
-both() {  # label, target, command taking the run's name first, its other arguments
+row() { printf '%-46s %-24s %-24s %-24s %s\n' "$@" | sed 's/ *$//'; }
+# Figures from a run's log; "-" for a run without one.
+logged() {  # command, the run's name, the command's other arguments
+  local command=$1 name=$2
+  shift 2
+  if [ -f "$work/$name.log" ]; then "$command" "$name" "$@"; else echo "-"; fi
+}
+all() {  # label, target, command taking the run's name first, its other arguments; at scale 1
   local label=$1 target=$2 command=$3
   shift 3
-  row "$label" "$("$command" ours "$@")" "$("$command" busy "$@")" "$target"
+  row "$label" "$(logged "$command" ours1 "$@")" "$(logged "$command" floor1 "$@")" "$(logged "$command" busy1 "$@")" \
+    "$target"
 }
 held_count() { lateness "$1" 1 | wc -l | tr -d ' '; }
 held_spread() { lateness "$1" 1 | median_max; }
@@ -212,19 +264,38 @@ play_keys() { key_to_frame "$1" play | cut -d' ' -f1 | median_max; }
 play_pass() { key_to_frame "$1" play | cut -d' ' -f2 | median_max; }
 play_rest() { key_to_frame "$1" play | awk '{ print $1 - $2 }' | median_max; }
 key_count() { key_to_frame "$1" "$2" | wc -l | tr -d ' '; }
+keys_measured() { echo "$(key_count "$1" title) / $(key_count "$1" play)"; }
+scaled_target() {  # figure, scale
+  case $1-$2 in
+    idle-*) echo "<= 0.05%" ;;
+    idle_wakes-*) echo "<= 5" ;;
+    play-1) echo "<= 0.6%" ;;
+    play-2) echo "<= 1%" ;;
+    play-3) echo "<= 1.5%" ;;
+  esac
+}
 
-row "measure" "ours" "busy loop" "target"
-both "processor, idle on the title (${idle_seconds} s)" "<= 1%" figure idle
-both "processor, in play (${play_seconds} s)" "<= 3%" figure play
-both "shell tick late, median / p99 / max" "p99 <= 2 ms" wait_spread
-both "  after an explosion pause: ticks" "" held_count
-both "  after an explosion pause: median / max" "" held_spread
-both "key sent (xdotool started) to arrived" "" sent_keys
-both "key to frame, title, median / max" "" title_keys
-both "key to frame, play, median / max" "" play_keys
-both "  of it the wait for the loop's pass" "" play_pass
-both "  the rest: key to frame less that wait" "<= 5 ms" play_rest
-row "  arrow keys measured, title / play" "$(key_count ours title) / $(key_count ours play)" \
-  "$(key_count busy title) / $(key_count busy play)" ""
-both "resident memory, VmRSS / VmHWM" "<= 60 MB" figure memory
-both "start to first frame (exec; main)" "<= 300 ms" first_frame
+row "measure" "ours" "floor" "busy loop" "target"
+for figure_name in idle idle_wakes play play_wakes; do
+  case $figure_name in
+    idle) label="processor, idle on the title (${idle_seconds} s)" ;;
+    idle_wakes) label="wake-ups a second, idle on the title" ;;
+    play) label="processor, in play (${play_seconds} s)" ;;
+    play_wakes) label="wake-ups a second, in play" ;;
+  esac
+  for scale in $scales; do
+    row "$label, scale $scale" "$(figure "ours$scale" "$figure_name")" "$(figure "floor$scale" "$figure_name")" \
+      "$(figure "busy$scale" "$figure_name")" "$(scaled_target "$figure_name" "$scale")"
+  done
+done
+all "shell tick late, median / p99 / max" "p99 <= 2 ms" wait_spread
+all "  after an explosion pause: ticks" "" held_count
+all "  after an explosion pause: median / max" "" held_spread
+all "key sent (xdotool started) to arrived" "" sent_keys
+all "key to frame, title, median / max" "" title_keys
+all "key to frame, play, median / max" "" play_keys
+all "  of it the wait for the loop's pass" "" play_pass
+all "  the rest: key to frame less that wait" "<= 1 ms" play_rest
+all "  arrow keys measured, title / play" "" keys_measured
+all "resident memory, VmRSS / VmHWM" "<= 60 MB" figure memory
+all "start to first frame (exec; main)" "<= 300 ms" first_frame

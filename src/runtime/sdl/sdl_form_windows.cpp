@@ -23,6 +23,7 @@ void FormWindows::Changed(const Form& form) {
     if (!form.IsShown()) return;
     entry.placement = PlacementOf(form);
     entry.window = std::make_unique<SdlWindow>(form.Caption().c_str(), entry.placement);
+    if (const auto x11 = X11WindowOf(entry.window->Handle())) WatchVisibility(*x11);
     if (entry.region) ShapeToRoundRect(entry.window->Handle(), entry.region->width, entry.region->height, entry.region->corner);
   }
   Follow(entry, form);
@@ -43,8 +44,8 @@ void FormWindows::Present(const Form& form, const FormDamage& damage) {
   if (it == entries_.end() || !it->second.window) return;
   Entry& entry = it->second;
   if (!entry.painter) entry.painter = std::make_unique<FormPainter>(scale_);
-  // Unmapped or minimised: drawn whole once it shows again.
-  if (!entry.window->Viewable()) {
+  // Unmapped, minimised or covered: drawn whole once it shows again.
+  if (!entry.window->Viewable() || entry.fully_hidden) {
     entry.painter->Forget();
     return;
   }
@@ -76,6 +77,16 @@ void FormWindows::SetRoundRegion(const Form& form, int width, int height, int co
   Entry& entry = entries_[&form];
   entry.region = Region{width, height, corner};
   if (entry.window) ShapeToRoundRect(entry.window->Handle(), width, height, corner);
+}
+
+void FormWindows::VisibilityChanged(unsigned long x11_window, bool fully_hidden) {
+  for (auto& [form, entry] : entries_) {
+    if (!entry.window || !IsX11WindowOf(entry.window->Handle(), x11_window)) continue;
+    if (entry.fully_hidden == fully_hidden) return;
+    entry.fully_hidden = fully_hidden;
+    if (!fully_hidden && form->IsShown()) Redraw(*form);
+    return;
+  }
 }
 
 Form* FormWindows::FormOf(Uint32 window_id) const {

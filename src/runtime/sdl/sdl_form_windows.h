@@ -30,6 +30,8 @@ class FormWindows {
   void Redraw(const Form& form);
   void SetTopmost(const Form& form);
   void SetRoundRegion(const Form& form, int width, int height, int corner);
+  // The X server says whether the window is now fully hidden by others.
+  void VisibilityChanged(unsigned long x11_window, bool fully_hidden);
   // The form whose window this is, if it is still one of the program's.
   Form* FormOf(Uint32 window_id) const;
   Form* FormOfX11Window(unsigned long x11_window) const;
@@ -44,6 +46,7 @@ class FormWindows {
     std::unique_ptr<SdlWindow> window;
     std::unique_ptr<FormPainter> painter;
     SDL_Surface* surface = nullptr;  // the one the painter last drew on
+    bool fully_hidden = false;
     SDL_Rect placement{0, 0, 0, 0};
     std::optional<Region> region;
   };

@@ -180,6 +180,9 @@ class SdlHost final : public AllInOneHost {
   void Dispatch(const SDL_Event& event, EventSink& sink) {
     if (event.type == SDL_SYSWMEVENT) {
       FollowX11Pointer(*event.syswm.msg, sink);
+      if (const auto change = VisibilityChangeOf(*event.syswm.msg)) {
+        windows_.VisibilityChanged(change->window, change->fully_hidden);
+      }
       return;
     }
     if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) sink.FocusLost();

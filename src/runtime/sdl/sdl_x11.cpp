@@ -11,12 +11,27 @@ std::optional<X11Window> X11WindowOf(SDL_Window* window) {
   return X11Window{info.info.x11.display, info.info.x11.window};
 }
 
+void WatchVisibility(const X11Window& window) {
+  XWindowAttributes attributes;
+  if (!XGetWindowAttributes(window.display, window.window, &attributes)) return;
+  XSelectInput(window.display, window.window, attributes.your_event_mask | VisibilityChangeMask);
+}
+
+std::optional<VisibilityChange> VisibilityChangeOf(const SDL_SysWMmsg& message) {
+  if (message.subsystem != SDL_SYSWM_X11 || message.msg.x11.event.type != VisibilityNotify) return std::nullopt;
+  const XVisibilityEvent& event = message.msg.x11.event.xvisibility;
+  return VisibilityChange{event.window, event.state == VisibilityFullyObscured};
+}
+
 bool WaitForX11Input(Display* display, int also, int timeout_ms) {
+  // Xlib's flush also reads the connection. When the server has answered
+  // every request made, as after the sync that ends each frame, there is
+  // nothing to send.
+  if (XLastKnownRequestProcessed(display) != XNextRequest(display) - 1) XFlush(display);
   if (SDL_HasEvents(SDL_FIRSTEVENT, SDL_LASTEVENT)) return true;
   // Drawing may have read events into Xlib's queue, where poll() cannot see
-  // them. Looking there costs no system call; nor does a flush of nothing.
+  // them. Looking there costs no system call.
   if (XEventsQueued(display, QueuedAlready) > 0) return true;
-  XFlush(display);
   pollfd wanted[] = {{ConnectionNumber(display), POLLIN, 0}, {also, POLLIN, 0}};
   poll(wanted, 2, timeout_ms);
   return wanted[0].revents != 0;
