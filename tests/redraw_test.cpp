@@ -40,19 +40,24 @@ class PaintingWindows final : public rt::WindowHost {
   void Present(const rt::Form& form, const rt::FormDamage& damage) override {
     host_.Present(form, damage);
     for (int scale : scales_) {
-      auto& painted = painted_[{&form, scale}];
-      if (!painted) painted = std::make_unique<rt::FormCanvas>(form, scale);
-      const std::vector<rt::FormCanvas::Area> areas = painted->Paint(damage);
-      rt::FormCanvas whole(form, scale);
-      whole.Draw();
-      if (check) check(*painted, whole, areas);
+      Canvases& canvases = canvases_[{&form, scale}];
+      if (!canvases.painted) {
+        canvases.painted = std::make_unique<rt::FormCanvas>(form, scale);
+        canvases.whole = std::make_unique<rt::FormCanvas>(form, scale);
+      }
+      const std::vector<rt::FormCanvas::Area> areas = canvases.painted->Paint(damage);
+      canvases.whole->Draw();
+      if (check) check(*canvases.painted, *canvases.whole, areas);
     }
   }
 
  private:
+  struct Canvases {
+    std::unique_ptr<rt::FormCanvas> painted, whole;
+  };
   rt::VirtualHost& host_;
   std::vector<int> scales_;
-  std::map<std::pair<const rt::Form*, int>, std::unique_ptr<rt::FormCanvas>> painted_;
+  std::map<std::pair<const rt::Form*, int>, Canvases> canvases_;
 };
 
 std::string ReadReplay(const std::string& name) {

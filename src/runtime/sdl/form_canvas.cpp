@@ -4,6 +4,7 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <cstring>
 
 #include "runtime/core/fatal_error.h"
 #include "runtime/core/form.h"
@@ -52,7 +53,13 @@ std::uint32_t FormCanvas::PixelAt(int x, int y) const {
 
 std::optional<std::pair<int, int>> FormCanvas::FirstDifference(const FormCanvas& other) const {
   const int width = std::min(Width(), other.Width()), height = std::min(Height(), other.Height());
+  const SDL_Surface* mine = surface_->pixels;
+  const SDL_Surface* theirs = other.surface_->pixels;
   for (int y = 0; y < height; ++y) {
+    // Whole rows first: the pictures are large and mostly the same.
+    const auto* row = static_cast<const std::uint8_t*>(mine->pixels) + y * mine->pitch;
+    const auto* other_row = static_cast<const std::uint8_t*>(theirs->pixels) + y * theirs->pitch;
+    if (std::memcmp(row, other_row, static_cast<std::size_t>(width) * 4) == 0) continue;
     for (int x = 0; x < width; ++x) {
       if (PixelAt(x, y) != other.PixelAt(x, y)) return std::pair{x, y};
     }
