@@ -15,6 +15,7 @@ runs=3
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
+echo "at 0 stop" >"$work/start.script"
 echo "at $virtual_ms stop" >"$work/title.script"
 
 # Random presses every 0.1 to 0.6 s; every ten seconds a name for a ranking
@@ -50,10 +51,16 @@ measure() {
   echo "$best"
 }
 
+# What the run took beside real time: as a whole, and past the start-up
+# (loading the pictures), which a run of no virtual time takes alone.
+startup=$(measure "$work/start.script")
 report() {
   local ns=$1 what=$2
-  awk -v ns="$ns" -v ms="$virtual_ms" -v what="$what" \
-    'BEGIN { printf "%-48s %8.3f s wall  %9.0fx real time\n", what, ns / 1e9, ms * 1e6 / ns }'
+  awk -v ns="$ns" -v startup="$startup" -v ms="$virtual_ms" -v what="$what" 'BEGIN {
+    printf "%-48s %8.3f s wall  %9.0fx real time", what, ns / 1e9, ms * 1e6 / ns
+    if (ns - startup > 1e6) printf "  %10.0fx past start-up\n", ms * 1e6 / (ns - startup)
+    else printf "  start-up alone, %.3f s\n", startup / 1e9
+  }'
 }
 
 report "$(measure "$work/title.script")" "title screen, ten virtual minutes:"

@@ -76,7 +76,9 @@ FormDamage Form::TakeDamage() {
   damage.whole = whole_damage_;
   if (!whole_damage_) {
     damage.changes.reserve(changed_.size());
-    for (const Control* control : changed_) damage.changes.push_back({control, control->presented_box_, control->DrawnBox()});
+    for (const Control* control : changed_) {
+      damage.changes.push_back({control, control->presented_box_, control->DrawnBox()});
+    }
   }
   for (Control* control : whole_damage_ ? z_order_ : changed_) {
     control->changed_ = false;

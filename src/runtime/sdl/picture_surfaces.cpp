@@ -17,7 +17,8 @@ struct Surfaces {
 // A picture without a see-through pixel is copied: blending it gives the
 // same pixels, only slower.
 SDL_BlendMode BlendModeOf(const PictureData& picture) {
-  const bool opaque = std::all_of(picture.argb.begin(), picture.argb.end(), [](std::uint32_t pixel) { return pixel >> 24 == 0xFF; });
+  const bool opaque =
+      std::all_of(picture.argb.begin(), picture.argb.end(), [](std::uint32_t pixel) { return pixel >> 24 == 0xFF; });
   return opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
 }
 

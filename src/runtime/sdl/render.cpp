@@ -152,7 +152,8 @@ void DrawControl(const Control& control, int scale, SDL_Surface* target) {
 
 std::optional<SDL_Rect> DrawnArea(const Control& control, int scale) {
   if (!control.Visible) return std::nullopt;
-  if (const auto* image = dynamic_cast<const Image*>(&control); image && image->Picture.get().empty()) return std::nullopt;
+  const auto* image = dynamic_cast<const Image*>(&control);
+  if (image && image->Picture.get().empty()) return std::nullopt;
   return RectOf(control, scale);
 }
 

@@ -202,7 +202,10 @@ class SdlHost final : public AllInOneHost {
     Form* form = windows_.FormOf(window);
     if (!form) return;
     if (event.type == SDL_WINDOWEVENT) {
-      if (event.window.event == SDL_WINDOWEVENT_EXPOSED && form->IsShown()) windows_.Redraw(*form);
+      // Uncovered, mapped again or restored: the screen has lost the picture.
+      const bool lost = event.window.event == SDL_WINDOWEVENT_EXPOSED || event.window.event == SDL_WINDOWEVENT_SHOWN ||
+                        event.window.event == SDL_WINDOWEVENT_RESTORED;
+      if (lost && form->IsShown()) windows_.Redraw(*form);
       // The name box is modal: the program's other windows wait for it.
       if (event.window.event == SDL_WINDOWEVENT_CLOSE && !box_) sink.CloseRequested(*form);
       if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) {
