@@ -7,7 +7,8 @@
 #   bench/whole_program.sh [idle-seconds] [play-seconds]
 # SCALES="1 2 3" (the default) are the window scales measured, each on a
 # screen that makes the windows that large; the busy loop runs at scale 1.
-# KEEP_LOGS=DIR keeps the logs there.
+# KEEP_LOGS=DIR keeps the logs there. BENCH_BUILD=DIR takes the programs
+# from that build instead of building them in build-bench/ (the smoke test).
 # The program's runs are of tank-battle-probe: the program with an observer
 # that logs ticks, keys and frames (bench/probe); --busy makes its waits
 # return at once.
@@ -18,10 +19,14 @@ play_seconds=${2:-20}
 scales=${SCALES:-1 2 3}
 jobs=$(nproc)
 
-cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release -DTANK_TESTS=OFF -DTANK_BENCH=ON >/dev/null
-cmake --build build-bench -j"$jobs" --target tank-battle-probe tank-battle-floor >/dev/null
-probe=build-bench/bin/tank-battle-probe
-floor=build-bench/bin/tank-battle-floor
+build=${BENCH_BUILD:-}
+if [ -z "$build" ]; then
+  build=build-bench
+  cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release -DTANK_TESTS=OFF -DTANK_BENCH=ON >/dev/null
+  cmake --build "$build" -j"$jobs" --target tank-battle-probe tank-battle-floor >/dev/null
+fi
+probe=$build/bin/tank-battle-probe
+floor=$build/bin/tank-battle-floor
 
 work=$(mktemp -d)
 xvfb=
@@ -272,16 +277,18 @@ scaled_target() {  # figure, scale
     play-1) echo "<= 0.6%" ;;
     play-2) echo "<= 1%" ;;
     play-3) echo "<= 1.5%" ;;
+    memory-*) echo "<= 60 MB" ;;
   esac
 }
 
 row "measure" "ours" "floor" "busy loop" "target"
-for figure_name in idle idle_wakes play play_wakes; do
+for figure_name in idle idle_wakes play play_wakes memory; do
   case $figure_name in
     idle) label="processor, idle on the title (${idle_seconds} s)" ;;
     idle_wakes) label="wake-ups a second, idle on the title" ;;
     play) label="processor, in play (${play_seconds} s)" ;;
     play_wakes) label="wake-ups a second, in play" ;;
+    memory) label="resident memory, VmRSS / VmHWM" ;;
   esac
   for scale in $scales; do
     row "$label, scale $scale" "$(figure "ours$scale" "$figure_name")" "$(figure "floor$scale" "$figure_name")" \
@@ -297,5 +304,4 @@ all "key to frame, play, median / max" "" play_keys
 all "  of it the wait for the loop's pass" "" play_pass
 all "  the rest: key to frame less that wait" "<= 1 ms" play_rest
 all "  arrow keys measured, title / play" "" keys_measured
-all "resident memory, VmRSS / VmHWM" "<= 60 MB" figure memory
 all "start to first frame (exec; main)" "<= 300 ms" first_frame

@@ -58,10 +58,11 @@ report() {
   local ns=$1 what=$2
   awk -v ns="$ns" -v startup="$startup" -v ms="$virtual_ms" -v what="$what" 'BEGIN {
     printf "%-48s %8.3f s wall  %9.0fx real time", what, ns / 1e9, ms * 1e6 / ns
-    if (ns - startup > 1e6) printf "  %10.0fx past start-up\n", ms * 1e6 / (ns - startup)
-    else printf "  start-up alone, %.3f s\n", startup / 1e9
+    if (ns - startup > 2e6) printf "  %10.0fx past start-up\n", ms * 1e6 / (ns - startup)
+    else printf "  past start-up: within its noise\n"
   }'
 }
+awk -v ns="$startup" 'BEGIN { printf "%-48s %8.3f s wall\n", "start-up, no virtual time:", ns / 1e9 }'
 
 report "$(measure "$work/title.script")" "title screen, ten virtual minutes:"
 ns=$(measure "$work/game.script")
