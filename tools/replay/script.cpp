@@ -92,7 +92,13 @@ class Line {
   [[noreturn]] void Fail(const std::string& what) const { throw ScriptError(number_, what); }
 
  private:
-  static std::string Quoted(std::string_view word) { return "'" + std::string(word) + "'"; }
+  static std::string Quoted(std::string_view word) {
+    // Appended in steps: GCC 12 warns falsely about "'" + std::string at -O3.
+    std::string quoted = "'";
+    quoted += word;
+    quoted += '\'';
+    return quoted;
+  }
 
   template <class Value, std::size_t N>
   static std::string Choices(const Names<Value, N>& names) {

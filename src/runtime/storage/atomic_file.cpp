@@ -48,7 +48,13 @@ path FolderOf(const path& file) { return file.has_parent_path() ? file.parent_pa
 
 // ".save.ini." and six letters: hidden, and next to the file, so that the rename
 // stays inside one file system.
-std::string TemporaryPrefix(const path& file) { return "." + file.filename().string() + "."; }
+std::string TemporaryPrefix(const path& file) {
+  // Appended in steps: GCC 12 warns falsely about "." + std::string at -O3.
+  std::string prefix = ".";
+  prefix += file.filename().string();
+  prefix += '.';
+  return prefix;
+}
 
 path TemporaryName(const path& file) {
   thread_local std::mt19937 generator{std::random_device{}()};

@@ -16,7 +16,11 @@ constexpr std::chrono::milliseconds kRetryEvery{10};
 
 std::filesystem::path LockFileOf(const std::filesystem::path& file) {
   const std::filesystem::path target = LinkTarget(file);
-  return target.parent_path() / ("." + target.filename().string() + ".lock");
+  // Appended in steps: GCC 12 warns falsely about "." + std::string at -O3.
+  std::string name = ".";
+  name += target.filename().string();
+  name += ".lock";
+  return target.parent_path() / name;
 }
 
 }  // namespace
