@@ -15,7 +15,7 @@
 #include "replay/script.h"
 #include "replay/trace.h"
 #include "runtime/core/runtime.h"
-#include "runtime/sdl/png_file.h"
+#include "runtime/png/png_file.h"
 #include "runtime/virtual/virtual_host.h"
 
 namespace {
@@ -94,7 +94,7 @@ int main(int argc, char** argv) {
 
   try {
     const ProgramFolder folder(dir);
-    rt::VirtualHost host{rt::ReadPictureFile};
+    rt::VirtualHost host{rt::ReadPngFile};
     host.SetSeed(script.seed);
     host.SetProgramFolder(folder.Path());
     replay::Trace trace(std::cout, host);
