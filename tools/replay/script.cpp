@@ -4,6 +4,7 @@
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <cstdlib>
 #include <optional>
 #include <utility>
 
@@ -68,9 +69,12 @@ class Line {
 
   float Coordinate(std::string_view what) {
     const std::string_view word = Word(what);
-    float value = 0;
-    const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), value);
-    if (error != std::errc{} || end != word.data() + word.size() || !std::isfinite(value)) {
+    // Decimal digits only, as from_chars would take them; its float form is
+    // missing from the browser build's library.
+    const std::string text(word);
+    char* end = nullptr;
+    const float value = text.find_first_not_of("-.0123456789eE") == std::string::npos ? std::strtof(text.c_str(), &end) : 0;
+    if (end != text.c_str() + text.size() || !std::isfinite(value)) {
       Fail(Quoted(word) + " is not a number of twips for " + std::string(what));
     }
     return value;
