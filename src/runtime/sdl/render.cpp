@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "runtime/core/caption_lines.h"
 #include "runtime/core/form.h"
 #include "runtime/core/picture_data.h"
 #include "runtime/core/twips.h"
@@ -27,23 +28,6 @@ void DrawPicture(const Picture& picture, int x, int y, int clip_w, int clip_h, i
   SDL_Rect from{0, 0, std::min(source->w, clip_w * scale), std::min(source->h, clip_h * scale)};
   SDL_Rect to{x, y, from.w, from.h};
   SDL_BlitSurface(source, &from, target, &to);
-}
-
-std::vector<std::string> Lines(const std::string& caption) {
-  std::vector<std::string> lines;
-  std::string line;
-  for (std::size_t i = 0; i < caption.size(); ++i) {
-    const char c = caption[i];
-    if (c == '\r' || c == '\n') {
-      lines.push_back(line);
-      line.clear();
-      if (c == '\r' && i + 1 < caption.size() && caption[i + 1] == '\n') ++i;
-    } else {
-      line.push_back(c);
-    }
-  }
-  lines.push_back(line);
-  return lines;
 }
 
 SDL_Color Color(std::uint32_t rgb) {
@@ -83,7 +67,7 @@ class TextCache {
   static SDL_Surface* Draw(const Label& label, int scale) {
     TTF_Font* font = OpenFont(label.Font.get().face, FontPixelSize(label.Font.get().points, scale));
     const int width = twips::DrawnPixels(label.Width, scale);
-    const std::vector<std::string> lines = Lines(label.Caption);
+    const std::vector<std::string> lines = CaptionLines(label.Caption);
     const int skip = TTF_FontLineSkip(font);
     SDL_Surface* text = SDL_CreateRGBSurfaceWithFormat(0, std::max(width, 1), std::max(skip, 1) * static_cast<int>(lines.size()),
                                                        32, SDL_PIXELFORMAT_ARGB8888);
