@@ -1,7 +1,5 @@
 // The browser edition: the game on the web host, and "Play again" after it
 // ended.
-#include <string>
-
 #include "main/program_reset.h"
 #include "main/startup.h"
 #include "program_calls.h"
@@ -12,15 +10,13 @@
 
 namespace {
 
-// Keeps the ranking in the browser after each save, and gives the page the
-// game's state when it asks, between two pumps, where the state is whole.
-class PageObserver final : public rt::Observer {
+// Gives the page the game's state when it asks, between two pumps, where
+// the state is whole. (The ranking needs no help to outlive the page: the
+// save's fsync stores the browser's copy of its folder.)
+class StateForThePage final : public rt::Observer {
  public:
   void AfterDoEvents() override {
     if (tank_program_state_wanted()) tank_program_put_state(replay::StateJson(rt::Clock()).c_str());
-  }
-  void FileSaved(const std::string& what, bool ok) override {
-    if (what == "ranking" && ok) tank_program_store_ranking();
   }
 };
 
@@ -29,7 +25,7 @@ class PageObserver final : public rt::Observer {
 int main() {
   for (;;) {
     ResetProgram();
-    PageObserver observer;
+    StateForThePage observer;
     const auto host = rt::CreateWebHost();
     tank_program_ended(rt::RunProgram(*host, API定義::Main, &observer));
   }

@@ -7,8 +7,6 @@ extern "C" {
 int tank_program_state_wanted();
 // Hands the page the state it waited for, as one line of JSON.
 void tank_program_put_state(const char* json);
-// Keeps "save.ini" in the browser's storage, so it outlives the page.
-void tank_program_store_ranking();
 // Shows the game window's last frame dimmed and "Play again"; returns once
 // that was pressed and the windows are gone.
 void tank_program_ended(int status);

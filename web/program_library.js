@@ -1,5 +1,5 @@
-// The page's side of the browser program (program_calls.h): the end screen,
-// the ranking's storage and the read-only state for tests. The page offers
+// The page's side of the browser program (program_calls.h): the end screen
+// and the read-only state for tests. The page offers
 // window.tankBattle.state(), a promise of the game's state as the replay
 // runner dumps it, or null while the game is not running.
 
@@ -42,12 +42,6 @@ mergeInto(LibraryManager.library, {
   tank_program_put_state: function(json) {
     const state = JSON.parse(UTF8ToString(json));
     TankProgram.waiting.splice(0).forEach((resolve) => resolve(state));
-  },
-
-  tank_program_store_ranking: function() {
-    FS.syncfs(false, (error) => {
-      if (error) console.error('tank-battle: cannot keep the ranking in this browser (' + error + '); the ranking is kept for this run only');
-    });
   },
 
   tank_program_ended__deps: ['$TankProgram', '$TankHost'],
