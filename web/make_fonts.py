@@ -29,6 +29,9 @@ RANGES = [
     (0xFF01, 0xFF9F),  # full-width forms, half-width katakana
 ]
 
+# Never drawn, so never a reason to fetch a font.
+CONTROLS = [(0x00, 0x1F), (0x7F, 0x9F)]
+
 FACES = [
     # CSS family, original file, name and file of the small font, whether the original stands behind it
     ("TankGothic", "ipagp.ttf", "Tank Battle Gothic", "gothic-common.woff2", True),
@@ -55,6 +58,18 @@ ipagp.ttf and make fonts.css read:
 
 def unicode_range(ranges):
     return ", ".join(f"U+{a:X}-{b:X}" for a, b in ranges)
+
+
+def everything_but(ranges):
+    """The letters outside the ranges, so that the browser never fetches the
+    full font for a text the small file covers."""
+    outside, start = [], 0
+    for a, b in sorted(ranges):
+        if a > start:
+            outside.append((start, a - 1))
+        start = b + 1
+    outside.append((start, 0x10FFFF))
+    return outside
 
 
 def rename(font, name):
@@ -121,9 +136,9 @@ def main():
     for family, file, name, small, with_original in FACES:
         source = os.path.join(font_folder, file)
         if with_original:
-            # Declared first: the browser tries the later, small file first.
             shutil.copyfile(source, os.path.join(fonts, file))
-            css.append(f"@font-face {{ font-family: {family}; src: url(fonts/{file}); }}")
+            css.append(f"@font-face {{ font-family: {family}; src: url(fonts/{file}); "
+                       f"unicode-range: {unicode_range(everything_but(RANGES + CONTROLS))}; }}")
         small_font(source, name, os.path.join(fonts, small))
         css.append(f"@font-face {{ font-family: {family}; src: url(fonts/{small}) format('woff2'); "
                    f"unicode-range: {unicode_range(RANGES)}; }}")

@@ -23,6 +23,7 @@ mergeInto(LibraryManager.library, {
       TankHost.waker = null;
       TankHost.timer = null;
       TankHost.redraw = false;
+      TankHost.drawn = false;
       TankHost.windows = new Map();
       TankHost.pictures = new Map();
       TankHost.fontsReady = new Set();
@@ -152,11 +153,12 @@ mergeInto(LibraryManager.library, {
       const rgb = c[i + 6], align = c[i + 7], offset = c[i + 8], length = c[i + 9];
       const font = Module['fonts'][face];
       const css = px + 'px ' + font.family;
-      const text = UTF8ToString(texts + offset, length);
-      const key = css + '\n' + text;
-      if (!TankHost.fontsReady.has(key)) {
+      const lines = UTF8ToString(texts + offset, length).split('\n');
+      for (const line of lines) {
+        const key = css + '\n' + line;
+        if (TankHost.fontsReady.has(key)) continue;
         TankHost.fontsReady.add(key);
-        if (!document.fonts.check(css, text)) document.fonts.load(css, text);
+        if (!document.fonts.check(css, line)) document.fonts.load(css, line);
       }
       ctx.save();
       ctx.beginPath();
@@ -167,7 +169,7 @@ mergeInto(LibraryManager.library, {
       ctx.textBaseline = 'alphabetic';
       const ascent = Math.ceil(font.ascent * px);
       const skip = Math.ceil(font.height * px);
-      text.split('\n').forEach((line, k) => {
+      lines.forEach((line, k) => {
         if (!line) return;
         const width = Math.ceil(ctx.measureText(line).width);
         const left = align === 1 ? w - width : align === 2 ? Math.trunc((w - width) / 2) : 0;
@@ -292,6 +294,9 @@ mergeInto(LibraryManager.library, {
   // DrawCommand in form_drawing.h.
   tank_page_draw__deps: ['$TankHost'],
   tank_page_draw: function(id, commands, count, texts) {
+    // For the page's measurements: when the game first showed.
+    if (!TankHost.drawn) performance.mark('tank-battle first frame');
+    TankHost.drawn = true;
     const canvas = TankHost.window(id);
     const ctx = canvas.getContext('2d', { alpha: false });
     const c = HEAP32.subarray(commands >> 2, (commands >> 2) + count);
