@@ -1,7 +1,7 @@
 #pragma once
 
 #include <cstdint>
-#include <map>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -10,29 +10,48 @@ namespace rt {
 class Form;
 struct PictureData;
 
-// What the page's canvas is told to draw, in one call per frame.
-enum class DrawCommand : std::int32_t {
-  Clear = 1,  // width, height, scale: sizes the canvas and fills it black
-  Picture,    // picture, x, y, width, height: the picture's top-left part, scaled
-  Fill,       // x, y, width, height, 0xRRGGBB
-  Text,       // x, y, width, height, face, pixel size, 0xRRGGBB, alignment, offset, length
+// A rectangle of a form's canvas, in pixels.
+struct Box {
+  int x = 0, y = 0, w = 0, h = 0;
+  bool Intersects(const Box& other) const;
+  friend bool operator==(const Box&, const Box&) = default;
 };
 
-// Draws forms on their canvases in the page as the desktop draws its
-// windows: black, the background picture, then each visible control in
-// z-order; a picture at its own size cut to its control, a label's lines in
-// the game's fonts clipped to its box. Each picture goes to the page once.
-class FormDrawing {
- public:
-  void Draw(const Form& form, int canvas_id, int scale);
-
- private:
-  int PictureId(const PictureData& picture);
-  void Put(DrawCommand command, std::initializer_list<std::int32_t> values);
-
-  std::map<const PictureData*, int> pictures_;
-  std::vector<std::int32_t> commands_;
-  std::string texts_;
+// What the page's canvas is told to draw; the numbers are the page's too.
+enum class DrawOp : std::int32_t {
+  None = 0,  // a control that draws nothing now
+  Clear,     // sizes the canvas at `box` and fills it black
+  Picture,   // the picture's top-left part, `box` at the window scale
+  Fill,      // `box` in `colour`
+  Text,      // a label's lines in its font, aligned in and clipped to `box`
+  Clip,      // what follows draws only inside `box`
+  Unclip,
 };
+
+struct DrawItem {
+  DrawOp op = DrawOp::None;
+  Box box;
+  std::int32_t picture = 0;                           // Picture
+  std::uint32_t colour = 0;                           // Fill, Text: 0xRRGGBB
+  std::int32_t face = 0, font_pixels = 0, align = 0;  // Text
+  std::string text;                                   // Text: the lines, each ended by '\n'
+  friend bool operator==(const DrawItem&, const DrawItem&) = default;
+};
+
+// The form as the desktop draws it: black, the background picture, then
+// each visible control in z-order, a picture at its own size cut to its
+// control, a label's lines clipped to its box. The canvas and the
+// background come first, then two items for each control, drawn or not, so
+// two frames of one form compare item by item.
+using PictureIds = std::function<std::int32_t(const PictureData&)>;
+std::vector<DrawItem> DrawForm(const Form& form, int scale, const PictureIds& picture_id);
+
+// The parts of the canvas where two frames of it differ, none when they are
+// alike; the whole canvas when they cannot be compared item by item.
+std::vector<Box> Damage(const std::vector<DrawItem>& before, const std::vector<DrawItem>& after);
+
+// What brings the canvas from `before` to `after`: for each damaged part,
+// every item that reaches into it, drawn inside it.
+std::vector<DrawItem> Repaint(const std::vector<DrawItem>& before, const std::vector<DrawItem>& after);
 
 }  // namespace rt

@@ -15,7 +15,7 @@
 #include "runtime/core/twips.h"
 #include "runtime/core/window_scale.h"
 #include "runtime/png/png_file.h"
-#include "runtime/web/form_drawing.h"
+#include "runtime/web/page_canvases.h"
 #include "runtime/web/page_calls.h"
 #include "runtime/web/page_event.h"
 
@@ -53,6 +53,7 @@ class WebHost final : public AllInOneHost {
       Dispatch(event, sink);
     }
     if (tank_page_take_redraw()) {
+      canvases_.DrawWholeNextTime();
       for (Form* form : FormRegistry::All()) {
         if (form->IsShown()) form->Invalidate();
       }
@@ -94,7 +95,7 @@ class WebHost final : public AllInOneHost {
 
   void Present(const Form& form) override {
     changed_ = true;
-    drawing_.Draw(form, IdOf(form), scale_);
+    canvases_.Present(form, IdOf(form), scale_);
   }
 
   void SetTopmost(const Form& form) override { tank_page_raise(IdOf(form)); }
@@ -188,7 +189,7 @@ class WebHost final : public AllInOneHost {
   bool changed_ = true;
   int quiet_polls_ = 0;
   std::map<const Form*, int> ids_;
-  FormDrawing drawing_;
+  PageCanvases canvases_;
   ControllerKeys pads_;
 };
 

@@ -148,12 +148,12 @@ mergeInto(LibraryManager.library, {
 
     // The fonts' metrics come from the page (Module.fonts), as fractions of
     // the em: where the baseline lies below a line's top, and the line's height.
-    text: function(ctx, c, i, texts) {
-      const x = c[i], y = c[i + 1], w = c[i + 2], h = c[i + 3], face = c[i + 4], px = c[i + 5];
-      const rgb = c[i + 6], align = c[i + 7], offset = c[i + 8], length = c[i + 9];
+    text: function(ctx, x, y, w, h, more, texts) {
+      const face = more[0], px = more[1], rgb = more[2], align = more[3], offset = more[4], length = more[5];
       const font = Module['fonts'][face];
       const css = px + 'px ' + font.family;
-      const lines = UTF8ToString(texts + offset, length).split('\n');
+      // Each line ends with a line break.
+      const lines = UTF8ToString(texts + offset, length).split('\n').slice(0, -1);
       for (const line of lines) {
         const key = css + '\n' + line;
         if (TankHost.fontsReady.has(key)) continue;
@@ -291,7 +291,7 @@ mergeInto(LibraryManager.library, {
     TankHost.pictures.set(id, canvas);
   },
 
-  // DrawCommand in form_drawing.h.
+  // Records of DrawOp (form_drawing.h), the box, and six numbers (page_canvases.cpp).
   tank_page_draw__deps: ['$TankHost'],
   tank_page_draw: function(id, commands, count, texts) {
     // For the page's measurements: when the game first showed.
@@ -300,35 +300,41 @@ mergeInto(LibraryManager.library, {
     const canvas = TankHost.window(id);
     const ctx = canvas.getContext('2d', { alpha: false });
     const c = HEAP32.subarray(commands >> 2, (commands >> 2) + count);
-    let scale = 1;
-    for (let i = 0; i < count;) {
+    for (let i = 0; i < count; i += 11) {
+      const x = c[i + 1], y = c[i + 2], w = c[i + 3], h = c[i + 4];
       switch (c[i]) {
-        case 1:
-          if (canvas.width !== c[i + 1]) canvas.width = c[i + 1];
-          if (canvas.height !== c[i + 2]) canvas.height = c[i + 2];
-          scale = c[i + 3];
+        case 1:  // Clear
+          if (canvas.width !== w || canvas.height !== h) {
+            canvas.width = w;
+            canvas.height = h;
+          }
           ctx.imageSmoothingEnabled = false;
           ctx.fillStyle = '#000';
-          ctx.fillRect(0, 0, canvas.width, canvas.height);
-          i += 4;
+          ctx.fillRect(0, 0, w, h);
           break;
-        case 2: {
-          const w = c[i + 4], h = c[i + 5];
-          if (w > 0 && h > 0) ctx.drawImage(TankHost.pictures.get(c[i + 1]), 0, 0, w, h, c[i + 2], c[i + 3], w * scale, h * scale);
-          i += 6;
+        case 2: {  // Picture
+          const scale = c[i + 6];
+          ctx.drawImage(TankHost.pictures.get(c[i + 5]), 0, 0, w / scale, h / scale, x, y, w, h);
           break;
         }
-        case 3:
+        case 3:  // Fill
           ctx.fillStyle = TankHost.colour(c[i + 5]);
-          ctx.fillRect(c[i + 1], c[i + 2], c[i + 3], c[i + 4]);
-          i += 6;
+          ctx.fillRect(x, y, w, h);
           break;
-        case 4:
-          TankHost.text(ctx, c, i + 1, texts);
-          i += 11;
+        case 4:  // Text
+          TankHost.text(ctx, x, y, w, h, c.subarray(i + 5, i + 11), texts);
+          break;
+        case 5:  // Clip
+          ctx.save();
+          ctx.beginPath();
+          ctx.rect(x, y, w, h);
+          ctx.clip();
+          break;
+        case 6:  // Unclip
+          ctx.restore();
           break;
         default:
-          throw new Error('unknown draw command ' + c[i]);
+          throw new Error('unknown draw operation ' + c[i]);
       }
     }
   },
