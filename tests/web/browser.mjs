@@ -99,6 +99,21 @@ export class Game {
     }, window);
   }
 
+  // One move of a player who lines up with the nearest enemy and fires at
+  // it: a step toward it, a turn to face it, or a shot.
+  async attack(state) {
+    const me = state.tanks[0];
+    const enemies = state.tanks.filter((t) => t.row > 0 && t.on);
+    if (!me.on || enemies.length === 0) return this.advance(200);
+    const far = (t) => Math.min(Math.abs(t.x - me.x), Math.abs(t.y - me.y)) * 20 + Math.abs(t.x - me.x) + Math.abs(t.y - me.y);
+    const enemy = enemies.reduce((a, b) => (far(b) < far(a) ? b : a));
+    const dx = enemy.x - me.x, dy = enemy.y - me.y;
+    const key = (x, y) => (x > 0 ? 'ArrowRight' : x < 0 ? 'ArrowLeft' : y > 0 ? 'ArrowDown' : 'ArrowUp');
+    const facing = dx > 0 ? 'right' : dx < 0 ? 'left' : dy > 0 ? 'down' : 'up';
+    if (dx === 0 || dy === 0) return this.press(me.facing === facing ? 'Space' : key(dx, dy));
+    return this.press(Math.abs(dx) <= Math.abs(dy) ? key(dx, 0) : key(0, dy));
+  }
+
   // Where a point of a window, in twips of its client area, is on the page.
   async pagePoint(window, x, y) {
     const box = await this.windowBox(window);

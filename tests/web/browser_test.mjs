@@ -104,29 +104,16 @@ try {
   });
 
   await check('a game played to its end asks for the name', async () => {
-    // Lines up with the nearest enemy and fires at it until the score
-    // ranks in, then waits for the enemies to win.
+    // Plays until the score ranks in, then waits for the enemies to win.
     let state = await game.state();
     let photographed = false;
     while (state.score < 700 && state.life > 0) {
-      const me = state.tanks[0];
-      const enemies = state.tanks.filter((t) => t.row > 0 && t.on);
-      if (!me.on || enemies.length === 0) {
-        await game.advance(200);
-      } else {
-        const far = (t) => Math.min(Math.abs(t.x - me.x), Math.abs(t.y - me.y)) * 20 + Math.abs(t.x - me.x) + Math.abs(t.y - me.y);
-        const enemy = enemies.reduce((a, b) => (far(b) < far(a) ? b : a));
-        const dx = enemy.x - me.x, dy = enemy.y - me.y;
-        const key = (x, y) => (x > 0 ? 'ArrowRight' : x < 0 ? 'ArrowLeft' : y > 0 ? 'ArrowDown' : 'ArrowUp');
-        const facing = dx > 0 ? 'right' : dx < 0 ? 'left' : dy > 0 ? 'down' : 'up';
-        if (dx === 0 || dy === 0) await game.press(me.facing === facing ? 'Space' : key(dx, dy));
-        else await game.press(Math.abs(dx) <= Math.abs(dy) ? key(dx, 0) : key(0, dy));
-      }
-      if (!photographed && state.score >= 200 && !state.banner && enemies.length >= 3) {
+      await game.attack(state);
+      state = await game.state();
+      if (!photographed && state.score >= 200 && !state.banner) {
         await shot('play');
         photographed = true;
       }
-      state = await game.state();
     }
     assert.ok(state.score >= 700, `the game was lost first, at ${state.score} points`);
     await game.until(() => page.evaluate(() => !!document.querySelector('dialog.input-box[open]')), 'the name prompt', 600000, 1000);

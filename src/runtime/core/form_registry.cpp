@@ -31,7 +31,8 @@ void FormRegistry::Unregister(Form& form) {
 
 const std::vector<Form*>& FormRegistry::All() { return Get().forms; }
 
-bool FormRegistry::Contains(const Form& form) { return std::ranges::find(Get().forms, &form) != Get().forms.end(); }
+// std::find, not std::ranges::find: the browser build's library lacks the latter.
+bool FormRegistry::Contains(const Form& form) { return std::find(Get().forms.begin(), Get().forms.end(), &form) != Get().forms.end(); }
 
 void FormRegistry::PushModal(Form& form) { Get().modal.push_back(&form); }
 

@@ -66,7 +66,7 @@ class VirtualHost final : public AllInOneHost {
     int width_px = 0, height_px = 0, corner_px = 0;
   };
   std::optional<Region> RegionOf(const std::string& form) const;
-  bool IsTopmost(const std::string& form) const { return std::ranges::count(raised_, form) > 0; }
+  bool IsTopmost(const std::string& form) const { return std::find(raised_.begin(), raised_.end(), form) != raised_.end(); }
   // The forms set on top, in order; once for each time.
   const std::vector<std::string>& Raised() const { return raised_; }
   std::uint64_t PresentCount() const { return presents_; }
