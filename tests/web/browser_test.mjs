@@ -20,7 +20,8 @@ if (!site || !desktopTitle) {
 // Scale 2: the window fits three quarters of this viewport's height twice.
 const VIEWPORT = { width: 1400, height: 1440 };
 const SCALE = 2;
-const NAME = 'Tester テスト';
+// Kana from the small font file, a kanji from the full font behind it.
+const NAME = 'Tester テスト試';
 
 const server = await serve(site);
 const browser = await launch();
@@ -48,6 +49,7 @@ try {
     assert.equal(await page.title(), 'Tank Battle');
     assert.ok(await page.$('link[rel="icon"][href="favicon.png"]'));
     await game.until(titleShown, 'the title screen');
+    assert.ok(!server.sent.has('/fonts/ipagp.ttf'), 'the small font file is enough for the title');
   });
 
   await check('the title screen is the desktop drawing, pixel for pixel', async () => {
@@ -138,6 +140,7 @@ try {
     const entry = state.ranking.find((row) => row.name === NAME);
     assert.ok(entry, 'the name is in the ranking');
     score = entry.score;
+    await game.until(() => server.sent.has('/fonts/ipagp.ttf'), 'the full font for the kanji', 5000);
     await game.advance(100);
     await shot('ranking');
   });
