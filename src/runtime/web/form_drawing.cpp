@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "runtime/core/caption_lines.h"
+#include "runtime/core/damage.h"
 #include "runtime/core/form.h"
 #include "runtime/core/picture_data.h"
 #include "runtime/core/twips.h"
@@ -94,7 +95,6 @@ bool Box::Intersects(const Box& other) const {
 
 std::vector<DrawItem> DrawForm(const Form& form, int scale, const PictureIds& picture_id) {
   std::vector<DrawItem> items;
-  items.reserve(2 + 2 * form.ZOrder().size());
   DrawItem canvas;
   canvas.op = DrawOp::Clear;
   canvas.box = {0, 0, twips::DrawnPixels(form.Width, scale), twips::DrawnPixels(form.Height, scale)};
@@ -102,38 +102,41 @@ std::vector<DrawItem> DrawForm(const Form& form, int scale, const PictureIds& pi
   const Picture& background = form.Background;
   items.push_back(PictureItem(background, 0, 0, background.width(), background.height(), scale, picture_id));
   for (const Control* control : form.ZOrder()) {
-    const auto* image = dynamic_cast<const Image*>(control);
-    const auto* label = dynamic_cast<const Label*>(control);
-    const bool shown = control->Visible;
-    items.push_back(shown && image ? ImageItem(*image, scale, picture_id) : shown && label ? FillItem(*label, scale) : DrawItem{});
-    items.push_back(shown && label ? TextItem(*label, scale) : DrawItem{});
+    if (!control->Visible) continue;
+    if (const auto* image = dynamic_cast<const Image*>(control)) {
+      items.push_back(ImageItem(*image, scale, picture_id));
+    } else if (const auto* label = dynamic_cast<const Label*>(control)) {
+      items.push_back(FillItem(*label, scale));
+      items.push_back(TextItem(*label, scale));
+    }
   }
+  std::erase_if(items, [](const DrawItem& item) { return item.op == DrawOp::None; });
   return items;
 }
 
-std::vector<Box> Damage(const std::vector<DrawItem>& before, const std::vector<DrawItem>& after) {
-  if (after.empty()) return {};
-  const Box canvas = after.front().box;
-  if (before.size() != after.size() || before.front() != after.front()) return {canvas};
+std::vector<Box> DamagedParts(const FormDamage& damage, const Box& size, int scale) {
+  if (damage.whole) return {size};
   std::vector<Box> parts;
-  for (std::size_t i = 0; i < after.size(); ++i) {
-    if (before[i] == after[i]) continue;
-    for (const DrawItem* item : {&before[i], &after[i]}) {
-      if (item->op != DrawOp::None && item->box.Intersects(canvas)) parts.push_back(item->box);
+  for (const FormDamage::Change& change : damage.changes) {
+    for (const auto& rect : {change.was, change.is}) {
+      if (!rect) continue;
+      const Box box{twips::DrawnPixels(rect->left, scale), twips::DrawnPixels(rect->top, scale),
+                    twips::DrawnPixels(rect->width, scale), twips::DrawnPixels(rect->height, scale)};
+      if (box.Intersects(size)) parts.push_back(box);
     }
   }
   return Merged(std::move(parts));
 }
 
-std::vector<DrawItem> Repaint(const std::vector<DrawItem>& before, const std::vector<DrawItem>& after) {
+std::vector<DrawItem> Repaint(const std::vector<DrawItem>& frame, const std::vector<Box>& parts) {
   std::vector<DrawItem> repaint;
-  for (const Box& part : Damage(before, after)) {
+  for (const Box& part : parts) {
     DrawItem clip;
     clip.op = DrawOp::Clip;
     clip.box = part;
     repaint.push_back(clip);
-    for (const DrawItem& item : after) {
-      if (item.op != DrawOp::None && item.box.Intersects(part)) repaint.push_back(item);
+    for (const DrawItem& item : frame) {
+      if (item.box.Intersects(part)) repaint.push_back(item);
     }
     clip.op = DrawOp::Unclip;
     repaint.push_back(clip);

@@ -8,6 +8,7 @@
 namespace rt {
 
 class Form;
+struct FormDamage;
 struct PictureData;
 
 // A rectangle of a form's canvas, in pixels.
@@ -40,18 +41,16 @@ struct DrawItem {
 
 // The form as the desktop draws it: black, the background picture, then
 // each visible control in z-order, a picture at its own size cut to its
-// control, a label's lines clipped to its box. The canvas and the
-// background come first, then two items for each control, drawn or not, so
-// two frames of one form compare item by item.
+// control, a label's lines clipped to its box.
 using PictureIds = std::function<std::int32_t(const PictureData&)>;
 std::vector<DrawItem> DrawForm(const Form& form, int scale, const PictureIds& picture_id);
 
-// The parts of the canvas where two frames of it differ, none when they are
-// alike; the whole canvas when they cannot be compared item by item.
-std::vector<Box> Damage(const std::vector<DrawItem>& before, const std::vector<DrawItem>& after);
+// The parts of a canvas of `size` that the damage covers, in pixels at the
+// window scale: overlapping boxes drawn as one, and many as one around them.
+std::vector<Box> DamagedParts(const FormDamage& damage, const Box& size, int scale);
 
-// What brings the canvas from `before` to `after`: for each damaged part,
-// every item that reaches into it, drawn inside it.
-std::vector<DrawItem> Repaint(const std::vector<DrawItem>& before, const std::vector<DrawItem>& after);
+// What draws those parts again: for each, every item of the frame that
+// reaches into it, drawn inside it.
+std::vector<DrawItem> Repaint(const std::vector<DrawItem>& frame, const std::vector<Box>& parts);
 
 }  // namespace rt

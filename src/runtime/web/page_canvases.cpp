@@ -11,11 +11,9 @@ std::int32_t PageCanvases::PictureId(const PictureData& picture) {
   return it->second;
 }
 
-void PageCanvases::Present(const Form& form, int canvas, int scale) {
-  std::vector<DrawItem> frame = DrawForm(form, scale, [this](const PictureData& picture) { return PictureId(picture); });
-  std::vector<DrawItem>& before = frames_[canvas];
-  const std::vector<DrawItem> repaint = Repaint(before, frame);
-  before = std::move(frame);
+void PageCanvases::Present(const Form& form, const FormDamage& damage, int canvas, int scale) {
+  const std::vector<DrawItem> frame = DrawForm(form, scale, [this](const PictureData& picture) { return PictureId(picture); });
+  const std::vector<DrawItem> repaint = Repaint(frame, DamagedParts(damage, frame.front().box, scale));
   if (repaint.empty()) return;
   // Records of kPageDrawRecord numbers: the operation, the box, then six
   // numbers that depend on the operation (see tank_page_draw).

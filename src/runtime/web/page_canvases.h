@@ -9,19 +9,16 @@
 
 namespace rt {
 
-// The forms' canvases in the page: each frame redraws only where it differs
-// from the one before, in one call to the page.
+// The forms' canvases in the page: a present draws the damaged parts again,
+// in one call to the page.
 class PageCanvases {
  public:
-  void Present(const Form& form, int canvas, int scale);
-  // The next frame of every canvas is drawn whole (a font came in).
-  void DrawWholeNextTime() { frames_.clear(); }
+  void Present(const Form& form, const FormDamage& damage, int canvas, int scale);
 
  private:
   std::int32_t PictureId(const PictureData& picture);
 
   std::map<const PictureData*, std::int32_t> pictures_;
-  std::map<int, std::vector<DrawItem>> frames_;
   std::vector<std::int32_t> commands_;
   std::string texts_;
 };

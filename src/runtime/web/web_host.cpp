@@ -11,7 +11,6 @@
 #include "runtime/core/form_registry.h"
 #include "runtime/core/key_state.h"
 #include "runtime/core/local_calendar.h"
-#include "runtime/core/timer_queue.h"
 #include "runtime/core/twips.h"
 #include "runtime/core/window_scale.h"
 #include "runtime/png/png_file.h"
@@ -24,13 +23,6 @@ namespace {
 
 // The keys the page reports, by index.
 constexpr std::array<int, 5> kPageKeys{VK_LEFT, VK_UP, VK_RIGHT, VK_DOWN, VK_SPACE};
-
-// A wait this short, with no timer running, is a poll for input.
-constexpr std::int64_t kQuickWaitMs = 2;
-// Quiet quick waits in a row after which nothing can change but by input:
-// the first poll after a key takes its press, the next ones see only that
-// it is held.
-constexpr int kQuietPollsBeforeSleep = 3;
 
 // DOM mouse buttons: main, auxiliary (middle), secondary (right).
 constexpr std::array<int, 3> kPageButtons{vbLeftButton, vbMiddleButton, vbRightButton};
@@ -48,30 +40,18 @@ class WebHost final : public AllInOneHost {
   void Poll(EventSink& sink) override {
     tank_page_poll_pads();
     std::array<double, kPageEventSize> event{};
-    while (tank_page_next_event(event.data())) {
-      changed_ = true;
-      Dispatch(event, sink);
-    }
+    while (tank_page_next_event(event.data())) Dispatch(event, sink);
     if (tank_page_take_redraw()) {
-      canvases_.DrawWholeNextTime();
       for (Form* form : FormRegistry::All()) {
         if (form->IsShown()) form->Invalidate();
       }
     }
   }
 
-  // The title menu polls the keyboard every two milliseconds with no timer
-  // running. Once a few polls in a row changed nothing, only input can
-  // change what the next one finds, so the page sleeps until input comes
-  // instead of waking five hundred times a second.
   void WaitUntil(std::int64_t deadline) override {
+    if (deadline == kNoDeadline) return tank_page_wait(-1);
     const std::int64_t now = Now();
-    if (deadline != kNoDeadline && deadline <= now) return;
-    const bool quick = deadline != kNoDeadline && deadline - now <= kQuickWaitMs;
-    quiet_polls_ = quick && !changed_ && TimerQueue::NextDue() == kNoDeadline ? quiet_polls_ + 1 : 0;
-    changed_ = false;
-    const bool until_input = deadline == kNoDeadline || quiet_polls_ >= kQuietPollsBeforeSleep;
-    tank_page_wait(until_input ? -1 : static_cast<int>(std::min<std::int64_t>(deadline - now, 1 << 30)));
+    if (deadline > now) tank_page_wait(static_cast<int>(std::min<std::int64_t>(deadline - now, 1 << 30)));
   }
 
   int Scale() const override { return scale_; }
@@ -93,9 +73,8 @@ class WebHost final : public AllInOneHost {
                      twips::DrawnPixels(form.Height, scale_), form.Caption().c_str());
   }
 
-  void Present(const Form& form) override {
-    changed_ = true;
-    canvases_.Present(form, IdOf(form), scale_);
+  void Present(const Form& form, const FormDamage& damage) override {
+    canvases_.Present(form, damage, IdOf(form), scale_);
   }
 
   void SetTopmost(const Form& form) override { tank_page_raise(IdOf(form)); }
@@ -186,8 +165,6 @@ class WebHost final : public AllInOneHost {
 
   int scale_ = 1;
   bool scale_chosen_ = false;
-  bool changed_ = true;
-  int quiet_polls_ = 0;
   std::map<const Form*, int> ids_;
   PageCanvases canvases_;
   ControllerKeys pads_;
