@@ -41,11 +41,12 @@ keys=(Up Down Left Right Space Space)
 measure() {
   local best=
   for _ in $(seq "$runs"); do
+    # Bash's own clock: a `date` process on each side would count a fork and an exec too.
     local start end
-    start=$(date +%s%N)
+    start=${EPOCHREALTIME/./}
     "$runner" "$1" >"$work/trace"
-    end=$(date +%s%N)
-    local ns=$((end - start))
+    end=${EPOCHREALTIME/./}
+    local ns=$(((end - start) * 1000))
     if [ -z "$best" ] || [ "$ns" -lt "$best" ]; then best=$ns; fi
   done
   echo "$best"

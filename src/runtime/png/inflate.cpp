@@ -1,6 +1,8 @@
 #include "runtime/png/inflate.h"
 
+#include <algorithm>
 #include <array>
+#include <cstring>
 #include <stdexcept>
 
 namespace rt {
@@ -27,16 +29,25 @@ class BitReader {
     return value;
   }
 
+  // The next `count` bits without taking them; past the end they read as 0.
+  unsigned Peek(int count) {
+    while (held_ < count && next_ < data_.size()) {
+      buffer_ |= static_cast<std::uint32_t>(data_[next_++]) << held_;
+      held_ += 8;
+    }
+    return buffer_ & ((1u << count) - 1);
+  }
+  void Drop(int count) {
+    if (count > held_) throw Damaged("the compressed data ends early");
+    buffer_ >>= count;
+    held_ -= count;
+  }
+
   // Stored blocks start on a byte.
-  void SkipToByte() {
-    buffer_ = 0;
-    held_ = 0;
-  }
-  std::uint8_t Byte() {
-    if (next_ == data_.size()) throw Damaged("the compressed data ends early");
-    return data_[next_++];
-  }
-  std::size_t Position() const { return next_; }
+  void SkipToByte() { Drop(held_ % 8); }
+  std::uint8_t Byte() { return static_cast<std::uint8_t>(Bits(8)); }
+  // The first byte not yet read, bits peeked ahead included.
+  std::size_t Position() const { return next_ - static_cast<std::size_t>(held_ / 8); }
 
  private:
   std::span<const std::uint8_t> data_;
@@ -46,6 +57,8 @@ class BitReader {
 };
 
 constexpr int kMaxBits = 15;
+// Codes this long or shorter are looked up in one step.
+constexpr int kFastBits = 9;
 
 // A canonical Huffman code: how many codes each length has, and the symbols
 // in code order.
@@ -65,9 +78,40 @@ class Huffman {
     for (int s = 0; s < count; ++s) {
       if (lengths[s] != 0) symbols_[static_cast<std::size_t>(offsets[lengths[s]]++)] = static_cast<std::uint16_t>(s);
     }
+    FillFastTable(lengths, count);
   }
 
   int Decode(BitReader& in) const {
+    const unsigned entry = fast_[in.Peek(kFastBits)];
+    if (entry == 0) return DecodeBitByBit(in);
+    in.Drop(static_cast<int>(entry & 15));
+    return static_cast<int>(entry >> 4);
+  }
+
+ private:
+  // Each short code's symbol and length, at every index whose low bits are
+  // the code as it arrives (first bit lowest); 0 where no short code fits.
+  void FillFastTable(const std::uint8_t* lengths, int count) {
+    std::array<unsigned, kMaxBits + 2> next_code{};
+    unsigned code = 0;
+    for (int len = 1; len <= kMaxBits; ++len) {
+      code = (code + static_cast<unsigned>(len == 1 ? 0 : counts_[len - 1])) << 1;
+      next_code[len] = code;
+    }
+    for (int s = 0; s < count; ++s) {
+      const int len = lengths[s];
+      if (len == 0) continue;
+      const unsigned assigned = next_code[len]++;
+      if (len > kFastBits) continue;
+      unsigned reversed = 0;
+      for (int bit = 0; bit < len; ++bit) reversed |= ((assigned >> bit) & 1u) << (len - 1 - bit);
+      for (unsigned i = reversed; i < fast_.size(); i += 1u << len) {
+        fast_[i] = static_cast<std::uint16_t>(s << 4 | len);
+      }
+    }
+  }
+
+  int DecodeBitByBit(BitReader& in) const {
     int code = 0, first = 0, index = 0;
     for (int len = 1; len <= kMaxBits; ++len) {
       code |= static_cast<int>(in.Bits(1));
@@ -80,9 +124,9 @@ class Huffman {
     throw Damaged("a code is not in its Huffman table");
   }
 
- private:
   std::array<int, kMaxBits + 1> counts_{};
   std::vector<std::uint16_t> symbols_;
+  std::array<std::uint16_t, 1u << kFastBits> fast_{};
 };
 
 constexpr std::array<int, 29> kLengthBase{3,  4,  5,  6,  7,  8,  9,  10, 11,  13,  15,  17,  19,  23, 27,
@@ -97,7 +141,7 @@ constexpr std::array<int, 30> kDistanceExtra{0, 0, 0, 0, 1, 1, 2, 2,  3,  3,  4,
 
 class Inflater {
  public:
-  Inflater(std::span<const std::uint8_t> data, std::size_t max_size) : in_(data), max_size_(max_size) {}
+  Inflater(std::span<const std::uint8_t> data, std::size_t max_size) : in_(data), out_(max_size) {}
 
   std::vector<std::uint8_t> Run() {
     bool last = false;
@@ -110,15 +154,19 @@ class Inflater {
         default: throw Damaged("a block has an unknown type");
       }
     }
+    out_.resize(size_);
     return std::move(out_);
   }
 
   std::size_t Position() const { return in_.Position(); }
 
  private:
+  void Room(std::size_t count) const {
+    if (out_.size() - size_ < count) throw Damaged("the data is larger than the picture");
+  }
   void Put(std::uint8_t byte) {
-    if (out_.size() == max_size_) throw Damaged("the data is larger than the picture");
-    out_.push_back(byte);
+    Room(1);
+    out_[size_++] = byte;
   }
 
   void Stored() {
@@ -187,21 +235,49 @@ class Inflater {
       const auto d = static_cast<std::size_t>(distance.Decode(in_));
       if (d >= kDistanceBase.size()) throw Damaged("a distance code is out of range");
       const auto back = static_cast<std::size_t>(kDistanceBase[d] + static_cast<int>(in_.Bits(kDistanceExtra[d])));
-      if (back > out_.size()) throw Damaged("a distance reaches before the start");
-      for (int i = 0; i < length; ++i) Put(out_[out_.size() - back]);
+      if (back > size_) throw Damaged("a distance reaches before the start");
+      const auto count = static_cast<std::size_t>(length);
+      Room(count);
+      std::uint8_t* to = out_.data() + size_;
+      const std::uint8_t* from = to - back;
+      if (back >= count) {
+        std::memcpy(to, from, count);
+      } else if (back == 1) {
+        std::memset(to, *from, count);  // a run of one byte
+      } else {
+        for (std::size_t i = 0; i < count; ++i) to[i] = from[i];  // overlapping: repeats the last `back` bytes
+      }
+      size_ += count;
     }
   }
 
   BitReader in_;
-  std::size_t max_size_;
-  std::vector<std::uint8_t> out_;
+  std::vector<std::uint8_t> out_;  // as large as the data may grow
+  std::size_t size_ = 0;
 };
 
 std::uint32_t Adler32(const std::vector<std::uint8_t>& bytes) {
+  constexpr std::uint32_t kModulus = 65521;
+  // The sums cannot overflow 32 bits within this many bytes, so the
+  // remainders are taken once a run instead of once a byte.
+  constexpr std::size_t kRun = 5552;
   std::uint32_t a = 1, b = 0;
-  for (const std::uint8_t byte : bytes) {
-    a = (a + byte) % 65521;
-    b = (b + a) % 65521;
+  for (std::size_t start = 0; start < bytes.size(); start += kRun) {
+    const std::size_t end = std::min(bytes.size(), start + kRun);
+    std::size_t i = start;
+    // Eight bytes at a time, the same sums: b gains a eight times and each
+    // byte as often as it is followed.
+    for (; i + 8 <= end; i += 8) {
+      const std::uint8_t* p = &bytes[i];
+      b += 8 * a + 8u * p[0] + 7u * p[1] + 6u * p[2] + 5u * p[3] + 4u * p[4] + 3u * p[5] + 2u * p[6] + p[7];
+      a += 0u + p[0] + p[1] + p[2] + p[3] + p[4] + p[5] + p[6] + p[7];
+    }
+    for (; i < end; ++i) {
+      a += bytes[i];
+      b += a;
+    }
+    a %= kModulus;
+    b %= kModulus;
   }
   return b << 16 | a;
 }

@@ -4,7 +4,6 @@
 #include <array>
 #include <cstdlib>
 #include <fstream>
-#include <iterator>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -52,33 +51,56 @@ int Paeth(int a, int b, int c) {
   return pb <= pc ? b : c;
 }
 
+// Undoes one row's filter in place; `previous` is the row above, already
+// undone, or all zeros for the first row. False for an unknown filter.
+bool UnfilterRow(std::uint8_t filter, std::uint8_t* pixels, const std::uint8_t* previous, std::size_t stride,
+                 std::size_t bpp) {
+  switch (filter) {
+    case 0: return true;
+    case 1:
+      for (std::size_t i = bpp; i < stride; ++i) pixels[i] = static_cast<std::uint8_t>(pixels[i] + pixels[i - bpp]);
+      return true;
+    case 2:
+      for (std::size_t i = 0; i < stride; ++i) pixels[i] = static_cast<std::uint8_t>(pixels[i] + previous[i]);
+      return true;
+    case 3:
+      for (std::size_t i = 0; i < stride; ++i) {
+        const int left = i >= bpp ? pixels[i - bpp] : 0;
+        pixels[i] = static_cast<std::uint8_t>(pixels[i] + (left + previous[i]) / 2);
+      }
+      return true;
+    case 4:
+      for (std::size_t i = 0; i < stride; ++i) {
+        const int left = i >= bpp ? pixels[i - bpp] : 0;
+        const int up_left = i >= bpp ? previous[i - bpp] : 0;
+        pixels[i] = static_cast<std::uint8_t>(pixels[i] + Paeth(left, previous[i], up_left));
+      }
+      return true;
+    default: return false;
+  }
+}
+
 // Undoes each row's filter in place; returns false on an unknown filter.
 bool Unfilter(std::vector<std::uint8_t>& data, const Header& header) {
   const std::size_t bpp = static_cast<std::size_t>(header.channels);
   const std::size_t stride = header.width * bpp;
-  const std::uint8_t* previous = nullptr;
+  const std::vector<std::uint8_t> zeros(stride, 0);
+  const std::uint8_t* previous = zeros.data();
   for (std::uint32_t y = 0; y < header.height; ++y) {
     std::uint8_t* row = &data[y * (stride + 1)];
-    const std::uint8_t filter = row[0];
-    std::uint8_t* pixels = row + 1;
-    for (std::size_t i = 0; i < stride; ++i) {
-      const int left = i >= bpp ? pixels[i - bpp] : 0;
-      const int up = previous ? previous[i] : 0;
-      const int up_left = previous && i >= bpp ? previous[i - bpp] : 0;
-      int predicted = 0;
-      switch (filter) {
-        case 0: break;
-        case 1: predicted = left; break;
-        case 2: predicted = up; break;
-        case 3: predicted = (left + up) / 2; break;
-        case 4: predicted = Paeth(left, up, up_left); break;
-        default: return false;
-      }
-      pixels[i] = static_cast<std::uint8_t>(pixels[i] + predicted);
-    }
-    previous = pixels;
+    if (!UnfilterRow(row[0], row + 1, previous, stride, bpp)) return false;
+    previous = row + 1;
   }
   return true;
+}
+
+// One row of RGB or RGBA bytes as ARGB pixels; RGB is opaque.
+template <int kChannels>
+void ToArgb(const std::uint8_t* row, std::uint32_t width, std::uint32_t* argb) {
+  for (std::uint32_t x = 0; x < width; ++x, row += kChannels) {
+    const std::uint32_t alpha = kChannels == 4 ? row[3] : 0xFF;
+    argb[x] = alpha << 24 | static_cast<std::uint32_t>(row[0]) << 16 | static_cast<std::uint32_t>(row[1]) << 8 | row[2];
+  }
 }
 
 class Decoder {
@@ -145,12 +167,14 @@ class Decoder {
     auto picture = std::make_shared<PictureData>();
     picture->width = static_cast<int>(header.width);
     picture->height = static_cast<int>(header.height);
-    picture->argb.reserve(static_cast<std::size_t>(header.width) * header.height);
+    picture->argb.resize(static_cast<std::size_t>(header.width) * header.height);
     for (std::uint32_t y = 0; y < header.height; ++y) {
-      const std::uint8_t* p = &inflated.bytes[y * (stride + 1) + 1];
-      for (std::uint32_t x = 0; x < header.width; ++x, p += header.channels) {
-        const std::uint32_t alpha = header.channels == 4 ? p[3] : 0xFF;
-        picture->argb.push_back(alpha << 24 | static_cast<std::uint32_t>(p[0]) << 16 | static_cast<std::uint32_t>(p[1]) << 8 | p[2]);
+      const std::uint8_t* row = &inflated.bytes[y * (stride + 1) + 1];
+      std::uint32_t* argb = &picture->argb[static_cast<std::size_t>(y) * header.width];
+      if (header.channels == 4) {
+        ToArgb<4>(row, header.width, argb);
+      } else {
+        ToArgb<3>(row, header.width, argb);
       }
     }
     return picture;
@@ -167,10 +191,13 @@ std::shared_ptr<const PictureData> DecodePng(std::span<const std::uint8_t> bytes
 }
 
 std::shared_ptr<const PictureData> ReadPngFile(const std::filesystem::path& file) {
-  std::ifstream in(file, std::ios::binary);
+  std::ifstream in(file, std::ios::binary | std::ios::ate);
   if (!in) throw FatalError("cannot read the picture " + file.string() + ": it cannot be opened");
-  const std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-  if (in.bad()) throw FatalError("cannot read the picture " + file.string() + ": reading it failed");
+  std::vector<std::uint8_t> bytes(static_cast<std::size_t>(std::max<std::streamoff>(in.tellg(), 0)));
+  in.seekg(0);
+  if (!in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()))) {
+    throw FatalError("cannot read the picture " + file.string() + ": reading it failed");
+  }
   return DecodePng(bytes, file);
 }
 
