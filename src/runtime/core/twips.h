@@ -20,4 +20,7 @@ inline int ScreenPixels(double twips, int scale) { return static_cast<int>(std::
 
 inline double FromPixels(double pixels, int scale) { return pixels * PerPixel(scale); }
 
+// A font's size in points as pixels at 96 dots per inch, times the window scale.
+inline int FontPixels(double points, int scale) { return static_cast<int>(std::lround(points * 96.0 / 72.0)) * scale; }
+
 }  // namespace rt::twips

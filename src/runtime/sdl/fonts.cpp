@@ -62,10 +62,6 @@ const std::string& FontFile(FontFace face) {
 
 }  // namespace
 
-int FontPixelSize(double points, int scale) {
-  return static_cast<int>(std::lround(points * 96.0 / 72.0)) * scale;
-}
-
 // Open for the whole run; closed at exit so nothing is left behind.
 struct OpenFonts {
   ~OpenFonts() {

@@ -10,7 +10,4 @@ namespace rt {
 // when the system has no usable font.
 TTF_Font* OpenFont(FontFace face, int pixel_size);
 
-// Pixels at 96 dots per inch, times the window scale.
-int FontPixelSize(double points, int scale);
-
 }  // namespace rt

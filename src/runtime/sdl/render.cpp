@@ -65,7 +65,7 @@ class TextCache {
   };
 
   static SDL_Surface* Draw(const Label& label, int scale) {
-    TTF_Font* font = OpenFont(label.Font.get().face, FontPixelSize(label.Font.get().points, scale));
+    TTF_Font* font = OpenFont(label.Font.get().face, twips::FontPixels(label.Font.get().points, scale));
     const int width = twips::DrawnPixels(label.Width, scale);
     const std::vector<std::string> lines = CaptionLines(label.Caption);
     const int skip = TTF_FontLineSkip(font);

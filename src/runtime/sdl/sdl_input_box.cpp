@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "runtime/core/twips.h"
 #include "runtime/sdl/fonts.h"
 #include "runtime/sdl/sdl_display.h"
 
@@ -71,7 +72,7 @@ SDL_Rect BoxPlacement(int scale) {
 SdlInputBox::SdlInputBox(const InputBoxRequest& request, int scale)
     : request_(request),
       scale_(scale),
-      font_(OpenFont(FontFace::Gothic, FontPixelSize(kFontPoints, scale))),
+      font_(OpenFont(FontFace::Gothic, twips::FontPixels(kFontPoints, scale))),
       window_(request.title.c_str(), BoxPlacement(scale)),
       line_(request.default_text) {
   SDL_GetWindowPosition(window_.Handle(), &position_.x, &position_.y);

@@ -20,9 +20,6 @@ Box BoxOf(const Control& control, int scale) {
           twips::DrawnPixels(control.Width, scale), twips::DrawnPixels(control.Height, scale)};
 }
 
-// Pixels at 96 dots per inch, times the window scale, as on the desktop.
-std::int32_t FontPixels(double points, int scale) { return static_cast<std::int32_t>(std::lround(points * 96.0 / 72.0)) * scale; }
-
 DrawItem PictureItem(const Picture& picture, int x, int y, int width, int height, int scale, const PictureIds& picture_id) {
   DrawItem item;
   if (picture.empty() || width <= 0 || height <= 0) return item;
@@ -55,7 +52,7 @@ DrawItem TextItem(const Label& label, int scale) {
   item.box = BoxOf(label, scale);
   item.colour = label.ForeColor;
   item.face = static_cast<std::int32_t>(label.Font.get().face);
-  item.font_pixels = FontPixels(label.Font.get().points, scale);
+  item.font_pixels = twips::FontPixels(label.Font.get().points, scale);
   item.align = static_cast<std::int32_t>(label.Alignment.get());
   for (const std::string& line : CaptionLines(label.Caption)) item.text += line + '\n';
   return item;
