@@ -56,12 +56,10 @@ class VirtualHost final : public AllInOneHost {
 
   void SetScale(int scale) { scale_ = scale; }
   void SetSeed(std::uint64_t seed) { seed_ = seed; }
-  void SetToday(Date date) { today_ = date; }
   void SetProgramFolder(std::filesystem::path folder) { folder_ = std::move(folder); }
 
   bool StopReached() const { return stop_reached_; }
   bool InputBoxOpen() const { return input_box_.has_value(); }
-  const std::optional<InputBoxRequest>& OpenInputBoxRequest() const { return input_box_; }
   struct Region {
     int width_px = 0, height_px = 0, corner_px = 0;
   };
@@ -69,7 +67,6 @@ class VirtualHost final : public AllInOneHost {
   bool IsTopmost(const std::string& form) const { return std::find(raised_.begin(), raised_.end(), form) != raised_.end(); }
   // The forms set on top, in order; once for each time.
   const std::vector<std::string>& Raised() const { return raised_; }
-  std::uint64_t PresentCount() const { return presents_; }
 
   std::int64_t Now() override { return now_; }
   void Poll(EventSink& sink) override;
@@ -77,13 +74,13 @@ class VirtualHost final : public AllInOneHost {
   int Scale() const override { return scale_; }
   void InitialPlacement(int, int, double& left, double& top) override { left = top = 0; }
   void WindowChanged(const Form&) override {}
-  void Present(const Form&, const FormDamage&) override { ++presents_; }
+  void Present(const Form&, const FormDamage&) override {}
   void SetTopmost(const Form& form) override;
   void SetRoundRegion(const Form& form, int width_px, int height_px, int corner_px) override;
   void OpenInputBox(const InputBoxRequest& request) override { input_box_ = request; }
   std::optional<std::string> TakeInputBoxAnswer() override;
   std::uint64_t ClockSeed() override { return seed_; }
-  Date Today() override { return today_; }
+  Date Today() override { return {2000, 1, 1}; }  // replays and tests show the same date
   std::string ShortDateText(Date date) override;
   std::filesystem::path ProgramFolder() override { return folder_; }
   std::filesystem::path UserDataFolder() override { return folder_; }
@@ -130,11 +127,9 @@ class VirtualHost final : public AllInOneHost {
   std::optional<InputBoxRequest> input_box_;
   int scale_ = 1;
   std::uint64_t seed_ = 1;
-  Date today_{2000, 1, 1};
   std::filesystem::path folder_ = ".";
   std::map<std::string, Region> regions_;
   std::vector<std::string> raised_;
-  std::uint64_t presents_ = 0;
   PictureReader read_picture_;
   ControllerKeys controllers_;
 };
