@@ -4,6 +4,7 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "runtime/core/fatal_error.h"
@@ -47,6 +48,10 @@ TEST(PngReader, ReadsWhatSdlImageReads) {
     EXPECT_EQ(ours->width, sdl->width) << file;
     EXPECT_EQ(ours->height, sdl->height) << file;
     EXPECT_TRUE(ours->argb == sdl->argb) << file;
+    const auto size = rt::ReadPngSize(file);
+    EXPECT_EQ(size->width, sdl->width) << file;
+    EXPECT_EQ(size->height, sdl->height) << file;
+    EXPECT_TRUE(size->argb.empty()) << file;
   }
 }
 
@@ -72,6 +77,30 @@ TEST(PngReader, DamagedFilesAreNamedWithWhatIsWrong) {
     EXPECT_NE(error.find(c.message), std::string::npos) << c.what << ": " << error;
   }
   EXPECT_THROW(rt::ReadPngFile("/nonexistent/picture.png"), rt::FatalError);
+  EXPECT_THROW(rt::ReadPngSize("/nonexistent/picture.png"), rt::FatalError);
+}
+
+// The size alone still refuses what is no PNG or has a damaged header.
+TEST(PngReader, TheSizeAloneComesFromASoundHeader) {
+  const std::filesystem::path folder = std::filesystem::temp_directory_path() / "tank-png-size-test";
+  std::filesystem::create_directories(folder);
+  std::vector<std::uint8_t> header_damaged = Bytes(TANK_ASSETS "/cursor.png");
+  header_damaged[20] ^= 0x01;  // the height, under the header's checksum
+  const std::vector<std::pair<std::vector<std::uint8_t>, const char*>> cases{
+      {{'G', 'I', 'F', '8', '9', 'a', 0, 0, 0, 0}, "it is not a PNG file"},
+      {header_damaged, "IHDR chunk is damaged"}};
+  for (const auto& [bytes, message] : cases) {
+    const std::filesystem::path file = folder / "broken.png";
+    std::ofstream(file, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
+                                                static_cast<std::streamsize>(bytes.size()));
+    try {
+      rt::ReadPngSize(file);
+      ADD_FAILURE() << message;
+    } catch (const rt::FatalError& error) {
+      EXPECT_NE(std::string(error.what()).find(message), std::string::npos) << error.what();
+    }
+  }
+  std::filesystem::remove_all(folder);
 }
 
 }  // namespace

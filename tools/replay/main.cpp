@@ -94,7 +94,7 @@ int main(int argc, char** argv) {
 
   try {
     const ProgramFolder folder(dir);
-    rt::VirtualHost host{rt::ReadPngFile};
+    rt::VirtualHost host{rt::ReadPngSize};  // it never draws
     host.SetSeed(script.seed);
     host.SetProgramFolder(folder.Path());
     replay::Trace trace(std::cout, host);

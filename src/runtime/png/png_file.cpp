@@ -103,14 +103,23 @@ void ToArgb(const std::uint8_t* row, std::uint32_t width, std::uint32_t* argb) {
   }
 }
 
+std::vector<std::uint8_t> FileBytes(const std::filesystem::path& file) {
+  std::ifstream in(file, std::ios::binary | std::ios::ate);
+  if (!in) throw FatalError("cannot read the picture " + file.string() + ": it cannot be opened");
+  std::vector<std::uint8_t> bytes(static_cast<std::size_t>(std::max<std::streamoff>(in.tellg(), 0)));
+  in.seekg(0);
+  if (!in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()))) {
+    throw FatalError("cannot read the picture " + file.string() + ": reading it failed");
+  }
+  return bytes;
+}
+
 class Decoder {
  public:
   Decoder(std::span<const std::uint8_t> bytes, const std::filesystem::path& file) : bytes_(bytes), file_(file) {}
 
   std::shared_ptr<const PictureData> Run() {
-    if (bytes_.size() < kSignature.size() || !std::equal(kSignature.begin(), kSignature.end(), bytes_.begin())) {
-      Fail("it is not a PNG file");
-    }
+    CheckSignature();
     std::optional<Header> header;
     std::vector<std::uint8_t> compressed;
     std::size_t at = kSignature.size();
@@ -138,7 +147,28 @@ class Decoder {
     return Pixels(*header, compressed);
   }
 
+  // The header comes first in every PNG file.
+  std::shared_ptr<const PictureData> Size() {
+    CheckSignature();
+    constexpr std::size_t at = kSignature.size();
+    if (bytes_.size() < at + 12 + 13 || BigEndian(&bytes_[at]) != 13) Fail("it has no header");
+    const auto typed = bytes_.subspan(at + 4, 4 + 13);
+    if (std::string_view(reinterpret_cast<const char*>(typed.data()), 4) != "IHDR") Fail("it has no header");
+    if (Crc32(typed) != BigEndian(&bytes_[at + 8 + 13])) Fail("its IHDR chunk is damaged");
+    const Header header = ReadHeader(typed.subspan(4));
+    auto picture = std::make_shared<PictureData>();
+    picture->width = static_cast<int>(header.width);
+    picture->height = static_cast<int>(header.height);
+    return picture;
+  }
+
  private:
+  void CheckSignature() const {
+    if (bytes_.size() < kSignature.size() || !std::equal(kSignature.begin(), kSignature.end(), bytes_.begin())) {
+      Fail("it is not a PNG file");
+    }
+  }
+
   [[noreturn]] void Fail(const std::string& why) const {
     throw FatalError("cannot read the picture " + file_.string() + ": " + why);
   }
@@ -190,15 +220,10 @@ std::shared_ptr<const PictureData> DecodePng(std::span<const std::uint8_t> bytes
   return Decoder(bytes, file).Run();
 }
 
-std::shared_ptr<const PictureData> ReadPngFile(const std::filesystem::path& file) {
-  std::ifstream in(file, std::ios::binary | std::ios::ate);
-  if (!in) throw FatalError("cannot read the picture " + file.string() + ": it cannot be opened");
-  std::vector<std::uint8_t> bytes(static_cast<std::size_t>(std::max<std::streamoff>(in.tellg(), 0)));
-  in.seekg(0);
-  if (!in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()))) {
-    throw FatalError("cannot read the picture " + file.string() + ": reading it failed");
-  }
-  return DecodePng(bytes, file);
+std::shared_ptr<const PictureData> ReadPngFile(const std::filesystem::path& file) { return DecodePng(FileBytes(file), file); }
+
+std::shared_ptr<const PictureData> ReadPngSize(const std::filesystem::path& file) {
+  return Decoder(FileBytes(file), file).Size();
 }
 
 }  // namespace rt

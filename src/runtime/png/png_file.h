@@ -15,5 +15,8 @@ namespace rt {
 // what is wrong with it.
 std::shared_ptr<const PictureData> DecodePng(std::span<const std::uint8_t> bytes, const std::filesystem::path& file);
 std::shared_ptr<const PictureData> ReadPngFile(const std::filesystem::path& file);
+// Only the picture's size, from its header, and no pixels: for a host that
+// never draws (the replay runner), which then starts without decoding any.
+std::shared_ptr<const PictureData> ReadPngSize(const std::filesystem::path& file);
 
 }  // namespace rt
