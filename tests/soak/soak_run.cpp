@@ -8,7 +8,7 @@
 #include "main/program_reset.h"
 #include "main/startup.h"
 #include "runtime/core/runtime.h"
-#include "runtime/sdl/png_file.h"
+#include "runtime/png/png_file.h"
 #include "runtime/virtual/virtual_host.h"
 #include "soak/invariant_checker.h"
 #include "soak/random_player.h"
@@ -97,7 +97,7 @@ std::optional<std::string> SoakSeed(std::uint64_t seed, double hours, SoakStats&
   std::int64_t played = 0;
   for (std::uint64_t program = 1; played < total; ++program) {
     ResetProgram();
-    rt::VirtualHost host{rt::ReadPictureFile};
+    rt::VirtualHost host{rt::ReadPngSize};  // it never draws
     const std::uint64_t stream = Mix(seed) + 2 * program;
     host.SetSeed(Mix(stream));
     host.SetProgramFolder(folder.Path());
