@@ -6,6 +6,7 @@
 #include "main/startup.h"
 #include "ranking/ranking_file.h"
 #include "runtime/core/asset_folder.h"
+#include "runtime/core/logical_clock.h"
 #include "runtime/core/runtime.h"
 #include "runtime/sdl/sdl_host.h"
 #include "runtime/storage/user_folder.h"
@@ -57,7 +58,8 @@ int main(int argc, char** argv) {
   }
   try {
     const auto host = rt::CreateSdlHost();
-    return rt::RunProgram(*host, API定義::Main);
+    rt::LogicalClock clock(*host, *host);
+    return rt::RunProgram(clock.Over(host->Parts()), API定義::Main);
   } catch (const std::exception& error) {
     std::cerr << "tank-battle: " << error.what() << '\n';
     return 1;
