@@ -76,8 +76,8 @@ class RedrawTest : public GameTest {
     const replay::Script script = replay::ParseScript(ReadReplay(name + ".script"));
     host.SetSeed(script.seed);
     std::ostringstream ignored;
-    replay::Trace trace(ignored, host);
-    replay::Schedule(script, host, trace);
+    replay::Trace trace(ignored, [this] { return host.StopReached(); });
+    replay::Schedule(script, host, &trace);
     const rt::Host parts{host, windows, host, host};
     rt::RunProgram(parts, API定義::Main, &trace);
   }

@@ -1,18 +1,15 @@
 // Runs the whole game on the virtual host from a script of timed inputs
 // and prints what happened, so a played game can be checked again.
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <iostream>
 #include <optional>
-#include <sstream>
 #include <string>
-#include <system_error>
 
 #include "main/program_reset.h"
 #include "main/startup.h"
+#include "replay/run_folder.h"
 #include "replay/schedule.h"
-#include "replay/script.h"
+#include "replay/script_file.h"
 #include "replay/trace.h"
 #include "runtime/core/runtime.h"
 #include "runtime/png/png_file.h"
@@ -21,42 +18,6 @@
 namespace {
 
 constexpr const char* kUsage = "usage: tank-battle-replay [--dir DIR] SCRIPT\n";
-
-// Where "save.ini" lives: the folder asked for, or a fresh empty one that
-// goes away with the run.
-class ProgramFolder {
- public:
-  explicit ProgramFolder(std::optional<std::filesystem::path> given) {
-    if (given) {
-      path_ = std::move(*given);
-      return;
-    }
-    std::string pattern = (std::filesystem::temp_directory_path() / "tank-battle-replay-XXXXXX").string();
-    if (!::mkdtemp(pattern.data())) throw std::system_error(errno, std::generic_category(), "cannot make " + pattern);
-    path_ = pattern;
-    owned_ = true;
-  }
-  ProgramFolder(const ProgramFolder&) = delete;
-  ProgramFolder& operator=(const ProgramFolder&) = delete;
-  ~ProgramFolder() {
-    std::error_code ignored;
-    if (owned_) std::filesystem::remove_all(path_, ignored);
-  }
-
-  const std::filesystem::path& Path() const { return path_; }
-
- private:
-  std::filesystem::path path_;
-  bool owned_ = false;
-};
-
-std::optional<std::string> ReadFile(const std::string& path) {
-  std::ifstream file(path, std::ios::binary);
-  if (!file) return std::nullopt;
-  std::ostringstream text;
-  text << file.rdbuf();
-  return text.str();
-}
 
 }  // namespace
 
@@ -79,26 +40,16 @@ int main(int argc, char** argv) {
     return 2;
   }
 
-  const std::optional<std::string> text = ReadFile(*script_path);
-  if (!text) {
-    std::cerr << *script_path << ": cannot read the script\n";
-    return 2;
-  }
-  replay::Script script;
-  try {
-    script = replay::ParseScript(*text);
-  } catch (const replay::ScriptError& error) {
-    std::cerr << *script_path << ':' << error.line() << ": " << error.what() << '\n';
-    return 2;
-  }
+  const std::optional<replay::Script> script = replay::LoadScript(*script_path, std::cerr);
+  if (!script) return 2;
 
   try {
-    const ProgramFolder folder(dir);
+    const replay::RunFolder folder(dir, *script);
     rt::VirtualHost host{rt::ReadPngSize};  // it never draws
-    host.SetSeed(script.seed);
+    host.SetSeed(script->seed);
     host.SetProgramFolder(folder.Path());
-    replay::Trace trace(std::cout, host);
-    replay::Schedule(script, host, trace);
+    replay::Trace trace(std::cout, [&host] { return host.StopReached(); });
+    replay::Schedule(*script, host, &trace);
     ResetProgram();
     const int status = rt::RunProgram(host, API定義::Main, &trace);
     ResetProgram();

@@ -1,11 +1,11 @@
 #pragma once
 
 #include <cstdint>
-#include <deque>
 #include <optional>
 #include <string>
 
 #include "runtime/core/host.h"
+#include "runtime/core/input_queue.h"
 
 namespace rt {
 
@@ -30,13 +30,6 @@ class LogicalClock final : public EventSource, public DialogHost {
   std::optional<std::string> TakeInputBoxAnswer() override;
 
  private:
-  struct Arrival {
-    enum class Kind { KeyDown, KeyUp, FocusLost, MouseDown, MouseMove, MouseUp, Close, Focus, End } kind;
-    int code = 0;  // the key or the mouse button
-    Form* form = nullptr;
-    float x = 0, y = 0;
-  };
-  class Inbox;
 
   // Takes in what the real host has; true when anything came.
   bool TakeArrivals();
@@ -46,7 +39,7 @@ class LogicalClock final : public EventSource, public DialogHost {
   DialogHost& real_dialogs_;
   std::int64_t offset_;  // real time at logical 0, plus every lag given up
   std::int64_t now_ = 0;
-  std::deque<Arrival> arrivals_;
+  InputQueue arrivals_;
   bool box_open_ = false;
   std::optional<std::string> answer_;
 };

@@ -66,6 +66,8 @@ void VirtualHost::FocusAt(std::int64_t t, const std::string& form) {
   events_.emplace(t, FormEvent(Event::Kind::Focus, form));
 }
 
+void VirtualHost::FocusLostAt(std::int64_t t) { events_.emplace(t, KeyEvent(Event::Kind::FocusLost, 0)); }
+
 void VirtualHost::EndRequestAt(std::int64_t t) {
   Event event;
   event.kind = Event::Kind::End;
@@ -124,6 +126,7 @@ void VirtualHost::Poll(EventSink& sink) {
       case Event::Kind::Focus:
         if (Form* form = FindForm(event.form); form && form->IsShown()) sink.FocusGained(*form);
         break;
+      case Event::Kind::FocusLost: sink.FocusLost(); break;
       case Event::Kind::End: sink.EndRequested(); break;
       case Event::Kind::PadButton:
         SendKeys(controllers_.Button(event.controller, static_cast<PadButton>(event.code), event.value != 0), sink);
@@ -148,6 +151,15 @@ std::int64_t VirtualHost::NextWake() const {
 void VirtualHost::WaitUntil(std::int64_t deadline) {
   if (deadline <= now_) return;
   const std::int64_t wake = std::min(deadline, NextWake());
+  if (pace_ && wake != kNoDeadline) {
+    // A stop is reached at its time, then the run ends.
+    const std::int64_t to = stop_after_ ? std::min(wake, std::max(now_, *stop_after_)) : wake;
+    const std::int64_t reached = pace_(to);
+    if (reached < to) {
+      now_ = std::max(now_, reached);
+      return;
+    }
+  }
   if (stop_after_ && wake > *stop_after_) {
     now_ = std::max(now_, *stop_after_);
     stop_reached_ = true;

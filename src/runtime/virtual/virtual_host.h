@@ -39,6 +39,8 @@ class VirtualHost final : public AllInOneHost {
   void CloseRequestAt(std::int64_t t, const std::string& form);
   // The window manager gives the named form's window the focus.
   void FocusAt(std::int64_t t, const std::string& form);
+  // The program's windows lose the focus to another program's.
+  void FocusLostAt(std::int64_t t);
   // A kill, Ctrl+C or the session's end asks the program to end.
   void EndRequestAt(std::int64_t t);
   // The answer to the input box open at t, or to the next one that opens.
@@ -53,6 +55,12 @@ class VirtualHost final : public AllInOneHost {
   void CallAt(std::int64_t t, std::function<void()> action);
   // The time of the latest input or call scheduled so far; 0 when none is.
   std::int64_t LastScheduledTime() const;
+
+  // Holds the clock back to another's pace: before the clock moves on to a
+  // time, `pace` is asked how far it may go, that time or an earlier one
+  // when something else came first. A recorded game shown at real speed.
+  using Pace = std::function<std::int64_t(std::int64_t to)>;
+  void SetPace(Pace pace) { pace_ = std::move(pace); }
 
   void SetScale(int scale) { scale_ = scale; }
   void SetSeed(std::uint64_t seed) { seed_ = seed; }
@@ -90,7 +98,7 @@ class VirtualHost final : public AllInOneHost {
 
  private:
   struct Event {
-    enum class Kind { KeyDown, KeyUp, Mouse, Close, Focus, End, PadButton, PadAxis, Call } kind = Kind::KeyDown;
+    enum class Kind { KeyDown, KeyUp, Mouse, Close, Focus, FocusLost, End, PadButton, PadAxis, Call } kind = Kind::KeyDown;
     int code = 0;  // key, mouse button, or controller button or axis
     int controller = 0;
     int value = 0;  // controller button down (1) or up (0), or axis position
@@ -131,6 +139,7 @@ class VirtualHost final : public AllInOneHost {
   std::map<std::string, Region> regions_;
   std::vector<std::string> raised_;
   PictureReader read_picture_;
+  Pace pace_;
   ControllerKeys controllers_;
 };
 

@@ -15,7 +15,7 @@ std::string FirstLine(const std::string& text) { return text.substr(0, text.find
 
 }  // namespace
 
-Trace::Trace(std::ostream& out, const rt::VirtualHost& host) : out_(out), host_(host) {
+Trace::Trace(std::ostream& out, std::function<bool()> stopped) : out_(out), stopped_(std::move(stopped)) {
   seen_.score = 設定ファイル::Score;
   seen_.life = 設定ファイル::Life;
   seen_.stage = 設定ファイル::Stage;
@@ -87,7 +87,7 @@ void Trace::FileSaved(const std::string& what, bool ok) {
 
 void Trace::ProgramEnded() {
   CatchUp();
-  Print(host_.StopReached() ? "stop" : "program end");
+  Print(stopped_() ? "stop" : "program end");
   out_.flush();
 }
 

@@ -14,7 +14,7 @@ Overloaded(Handlers...) -> Overloaded<Handlers...>;
 
 }  // namespace
 
-void Schedule(const Script& script, rt::VirtualHost& host, Trace& trace) {
+void Schedule(const Script& script, rt::VirtualHost& host, Trace* trace) {
   bool stops = false;
   for (const Command& command : script.commands) {
     const std::int64_t t = command.time;
@@ -26,7 +26,15 @@ void Schedule(const Script& script, rt::VirtualHost& host, Trace& trace) {
                    },
                    [&](const ClickCommand& click) { host.ClickAt(t, click.window, click.x, click.y); },
                    [&](const InputCommand& input) { host.InputAt(t, input.text); },
-                   [&](DumpCommand) { host.CallAt(t, [&trace] { trace.Dump(); }); },
+                   [&](const WindowCommand& window) {
+                     window.kind == WindowCommand::Kind::Close ? host.CloseRequestAt(t, window.window)
+                                                               : host.FocusAt(t, window.window);
+                   },
+                   [&](BlurCommand) { host.FocusLostAt(t); },
+                   [&](EndCommand) { host.EndRequestAt(t); },
+                   [&](DumpCommand) {
+                     if (trace) host.CallAt(t, [trace] { trace->Dump(); });
+                   },
                    [&](StopCommand) {
                      host.StopAfter(t);
                      stops = true;

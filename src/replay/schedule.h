@@ -7,7 +7,8 @@
 namespace replay {
 
 // Puts every command of the script on the host's clock. The run ends at
-// the first stop, or at the time of the last thing scheduled.
-void Schedule(const Script& script, rt::VirtualHost& host, Trace& trace);
+// the first stop, or at the time of the last thing scheduled. Dumps go to
+// the trace; without one they are left out.
+void Schedule(const Script& script, rt::VirtualHost& host, Trace* trace);
 
 }  // namespace replay

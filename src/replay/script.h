@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -18,8 +19,15 @@
 //   at T click WINDOW X Y
 //   at T input TEXT                     the rest of the line, blanks inside kept
 //   at T input cancel
+//   at T answer "TEXT"                  the box's answer exactly (QuotedBytes)
+//   at T close MainFrm|Dialog           the window manager closes the window
+//   at T focus MainFrm|Dialog           the window manager gives it the focus
+//   at T blur                           the program's windows lose the focus
+//   at T end                            a kill, Ctrl+C or the session's end
 //   at T dump
 //   at T stop
+//   ranking "BYTES"                     the ranking file the game finds (QuotedBytes)
+// A recorded game is such a script (replay/recorder.h).
 namespace replay {
 
 struct KeyCommand {
@@ -42,10 +50,17 @@ struct ClickCommand {
 struct InputCommand {
   std::string text;  // "" for cancel
 };
+struct WindowCommand {
+  enum class Kind { Close, Focus } kind;
+  std::string window;
+};
+struct BlurCommand {};
+struct EndCommand {};
 struct DumpCommand {};
 struct StopCommand {};
 
-using Action = std::variant<KeyCommand, PressCommand, MouseCommand, ClickCommand, InputCommand, DumpCommand, StopCommand>;
+using Action = std::variant<KeyCommand, PressCommand, MouseCommand, ClickCommand, InputCommand, WindowCommand,
+                            BlurCommand, EndCommand, DumpCommand, StopCommand>;
 
 struct Command {
   std::int64_t time;  // virtual milliseconds from the start
@@ -55,6 +70,7 @@ struct Command {
 struct Script {
   std::uint64_t seed = 1;
   std::vector<Command> commands;  // in the order of the file, times never decreasing
+  std::optional<std::string> ranking_file;  // its bytes; none: the game finds no file
 };
 
 // What is wrong with a script, and on which line (counted from 1).
@@ -69,5 +85,9 @@ class ScriptError : public std::runtime_error {
 
 // Throws ScriptError at the first line that is not a valid command.
 Script ParseScript(std::string_view text);
+
+// The words a script names a key and a mouse button by; "" for none it has.
+std::string_view KeyWord(int vk);
+std::string_view ButtonWord(int button);
 
 }  // namespace replay

@@ -8,6 +8,7 @@
 #include <optional>
 #include <utility>
 
+#include "replay/quoted_bytes.h"
 #include "runtime/core/controls.h"
 #include "runtime/core/key_state.h"
 #include "runtime/storage/text_encoding.h"
@@ -33,6 +34,14 @@ constexpr Names<rt::VirtualHost::MouseAction, 3> kMouseActions{{{"down", rt::Vir
                                                                    {"move", rt::VirtualHost::MouseAction::Move}}};
 constexpr Names<bool, 2> kKeyMotions{{{"down", true}, {"up", false}}};
 constexpr Names<std::string_view, 2> kWindows{{{"MainFrm", "MainFrm"}, {"Dialog", "Dialog"}}};
+
+template <class Value, std::size_t N>
+std::string_view WordFor(const Names<Value, N>& names, Value value) {
+  for (const auto& [name, named] : names) {
+    if (named == value) return name;
+  }
+  return {};
+}
 
 // The words of one line, taken from the left; every complaint names the line.
 class Line {
@@ -118,6 +127,17 @@ class Line {
   std::string_view rest_;
 };
 
+// A quoted text, all of the rest of the line.
+std::string ParseQuoted(Line& line, std::string_view what) {
+  std::string_view text = line.Rest();
+  const std::size_t begin = text.find_first_not_of(kBlanks);
+  if (begin == std::string_view::npos) line.Fail("missing " + std::string(what));
+  text = text.substr(begin, text.find_last_not_of(kBlanks) + 1 - begin);
+  const std::optional<std::string> bytes = UnquotedBytes(text);
+  if (!bytes) line.Fail(std::string(what) + " is not a quoted text");
+  return *bytes;
+}
+
 InputCommand ParseInput(Line& line) {
   std::string_view text = line.Rest();
   text.remove_suffix(text.size() - (text.find_last_not_of(kBlanks) + 1));
@@ -142,6 +162,16 @@ Action ParseAction(Line& line) {
     action = ClickCommand{std::string(line.OneOf(kWindows, "window")), line.Coordinate("X"), line.Coordinate("Y")};
   } else if (command == "input") {
     return ParseInput(line);
+  } else if (command == "answer") {
+    return InputCommand{ParseQuoted(line, "the answer")};
+  } else if (command == "close") {
+    action = WindowCommand{WindowCommand::Kind::Close, std::string(line.OneOf(kWindows, "window"))};
+  } else if (command == "focus") {
+    action = WindowCommand{WindowCommand::Kind::Focus, std::string(line.OneOf(kWindows, "window"))};
+  } else if (command == "blur") {
+    action = BlurCommand{};
+  } else if (command == "end") {
+    action = EndCommand{};
   } else if (command == "dump") {
     action = DumpCommand{};
   } else if (command == "stop") {
@@ -175,6 +205,11 @@ Script ParseScript(std::string_view text) {
       line.End();
       continue;
     }
+    if (first == "ranking") {
+      if (script.ranking_file) line.Fail("the ranking file is given twice");
+      script.ranking_file = ParseQuoted(line, "the ranking file");
+      continue;
+    }
     if (first != "at") line.Fail("unknown command '" + std::string(first) + "'");
     const auto time = line.Whole<std::int64_t>("time");
     if (time < 0 || time > kLatestTime) line.Fail("the time is not between 0 and " + std::to_string(kLatestTime));
@@ -186,5 +221,9 @@ Script ParseScript(std::string_view text) {
   }
   return script;
 }
+
+std::string_view KeyWord(int vk) { return WordFor(kKeys, vk); }
+
+std::string_view ButtonWord(int button) { return WordFor(kButtons, button); }
 
 }  // namespace replay

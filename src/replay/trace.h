@@ -2,13 +2,13 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <ostream>
 #include <string>
 
 #include "battle/battle_tables.h"
 #include "runtime/core/observer.h"
-#include "runtime/virtual/virtual_host.h"
 
 namespace replay {
 
@@ -16,7 +16,9 @@ namespace replay {
 // comparing the game's state with what it was at the previous look.
 class Trace final : public rt::Observer {
  public:
-  Trace(std::ostream& out, const rt::VirtualHost& host);
+  // `stopped` tells at the end whether the run was stopped from outside
+  // (a script's stop) rather than ended by the program.
+  Trace(std::ostream& out, std::function<bool()> stopped);
 
   // The whole state as one JSON line.
   void Dump();
@@ -41,7 +43,7 @@ class Trace final : public rt::Observer {
   void Print(const std::string& words);
 
   std::ostream& out_;
-  const rt::VirtualHost& host_;
+  std::function<bool()> stopped_;
   Seen seen_;
 };
 
