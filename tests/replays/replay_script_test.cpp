@@ -70,7 +70,17 @@ INSTANTIATE_TEST_SUITE_P(
         Malformed{"at 10 input \xff", 1, "the input text is not UTF-8"},
         Malformed{"seed", 1, "missing seed number"},
         Malformed{"seed -1", 1, "'-1' is not a seed number"},
-        Malformed{"seed 1 2", 1, "unexpected '2' after the command"}));
+        Malformed{"seed 1 2", 1, "unexpected '2' after the command"},
+        // A recording cut short, or with a line damaged.
+        Malformed{"at 5 key down Up\nat 9", 2, "missing command after the time"},
+        Malformed{"at 5 answer \"Ann", 1, "the answer is not a quoted text"},
+        Malformed{"at 5 answer Ann", 1, "the answer is not a quoted text"},
+        Malformed{"at 5 answer \"\\q\"", 1, "the answer is not a quoted text"},
+        Malformed{"at 5 answer ", 1, "missing the answer"},
+        Malformed{"at 5 close Ranking", 1, "unknown window 'Ranking' (MainFrm or Dialog)"},
+        Malformed{"at 5 blur now", 1, "unexpected 'now' after the command"},
+        Malformed{"ranking [Name]", 1, "the ranking file is not a quoted text"},
+        Malformed{"ranking \"\"\nranking \"\"", 2, "the ranking file is given twice"}));
 
 TEST(ReplayScript, ReadsEveryCommand) {
   const replay::Script script = ParseScript(
@@ -112,6 +122,32 @@ TEST(ReplayScript, ReadsEveryCommand) {
   EXPECT_TRUE(std::holds_alternative<replay::DumpCommand>(c[6].action));
   EXPECT_EQ(c[7].time, 9);
   EXPECT_TRUE(std::holds_alternative<replay::StopCommand>(c[7].action));
+}
+
+// What a recording adds: the ranking file, exact answers, the windows' own events.
+TEST(ReplayScript, ReadsARecordingsCommands) {
+  const replay::Script script = ParseScript(
+      "ranking \"[Name]\\r\\nName1=Ann \\x23 1\\r\\n\"\n"
+      "at 3 answer \"  Bob \\\"\\x23\\\" \"  # a comment after it\n"
+      "at 4 answer \"\"\n"
+      "at 5 close Dialog\n"
+      "at 6 focus MainFrm\n"
+      "at 7 blur\n"
+      "at 8 end\n");
+  EXPECT_EQ(script.ranking_file, "[Name]\r\nName1=Ann # 1\r\n");
+  ASSERT_EQ(script.commands.size(), 6u);
+  const auto& c = script.commands;
+  EXPECT_EQ(std::get<replay::InputCommand>(c[0].action).text, "  Bob \"#\" ");
+  EXPECT_EQ(std::get<replay::InputCommand>(c[1].action).text, "");
+  const auto& close = std::get<replay::WindowCommand>(c[2].action);
+  EXPECT_EQ(close.kind, replay::WindowCommand::Kind::Close);
+  EXPECT_EQ(close.window, "Dialog");
+  const auto& focus = std::get<replay::WindowCommand>(c[3].action);
+  EXPECT_EQ(focus.kind, replay::WindowCommand::Kind::Focus);
+  EXPECT_EQ(focus.window, "MainFrm");
+  EXPECT_TRUE(std::holds_alternative<replay::BlurCommand>(c[4].action));
+  EXPECT_TRUE(std::holds_alternative<replay::EndCommand>(c[5].action));
+  EXPECT_FALSE(ParseScript("at 5 dump").ranking_file);
 }
 
 TEST(ReplayScript, SeedsWithOneByDefault) { EXPECT_EQ(ParseScript("at 5 dump").seed, 1u); }

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The real program's command line, which needs no display: --help, --version,
-# and one line with exit status 2 for anything else.
+# and one line with exit status 2 for anything else or a recording that
+# cannot be read.
 # Usage: arguments.sh PATH/TO/tank-battle VERSION
 set -euo pipefail
 
@@ -34,7 +35,8 @@ touch "$work/portable/save.ini"
 run "$work/portable/tank-battle" --help
 grep -qF "The top ten are kept in $work/portable/save.ini" "$work/out" || fail "--help beside a save.ini: $(cat "$work/out")"
 
-for arguments in "--bogus" "-h" "--help --version" "--version extra"; do
+for arguments in "--bogus" "-h" "--help --version" "--version extra" "--record" "--trace t --play" \
+  "--play a --play b" "--record r --help"; do
   # shellcheck disable=SC2086 # each case is a list of arguments
   run "$program" $arguments
   [ "$status" -eq 2 ] || fail "\"$arguments\" exits $status, not 2"
@@ -46,4 +48,8 @@ done
 # The line names the argument that is not understood.
 run "$program" play now
 grep -qF 'unexpected argument "play"' "$work/err" || fail "\"play now\" says: $(cat "$work/err")"
+# A recording that is not there: one line, status 2, before any window.
+run "$program" --play "$work/none.script"
+[ "$status" -eq 2 ] || fail "--play of a missing file exits $status"
+[ "$(cat "$work/err")" = "$work/none.script: cannot read the script" ] || fail "--play of a missing file says: $(cat "$work/err")"
 echo "arguments: ok"
