@@ -93,5 +93,27 @@ for round in "$@"; do
   diff -u "$work/$round.live" "$work/$round.played" >&2 || fail "round $round: the playback's trace is not the live one"
   echo "round $round: $(wc -l <"$work/$round.script") lines recorded, $(grep -c . "$work/$round.live") traced, $(tail -1 "$work/$round.live")"
 done
+# Watching: the viewer's keys change nothing, the close button and a signal
+# end the playback at once.
+first=$1
+start "$work/home$first" --play "$work/$first.script" --trace "$work/closed.played"
+game=$(window_named "Tank Battle") || fail "no window to play back in: $(cat "$work/program.err")"
+xdotool windowfocus "$game"
+for key in space Down space Left Up; do press "$key"; done
+sleep 3
+eval "$(xdotool getwindowgeometry --shell "$game")"
+xdotool mousemove $((X + WIDTH - 14)) $((Y + 10)) click 1
+expect_end "the close button in a playback" 2
+tail -2 "$work/closed.played" | cut -d' ' -f2- | tr '\n' ' ' | grep -qx "window MainFrm unloaded program end " ||
+  fail "the close button: the playback ends with $(tail -2 "$work/closed.played")"
+shown=$(($(wc -l <"$work/closed.played") - 2))
+[ "$shown" -gt 3 ] || fail "the playback showed only $shown lines before it was closed"
+cmp -s <(head -n "$shown" "$work/closed.played") <(head -n "$shown" "$work/$first.live") ||
+  fail "the viewer's keys changed the playback: $(diff <(head -n "$shown" "$work/closed.played") "$work/$first.live")"
+start "$work/home$first" --play "$work/$first.script"
+window_named "Tank Battle" >/dev/null || fail "no window to play back in: $(cat "$work/program.err")"
+kill -TERM "$pid"
+expect_end "SIGTERM in a playback" 2
+
 [ -z "${KEEP_RECORDINGS:-}" ] || cp "$work"/*.script "$work"/*.live "$KEEP_RECORDINGS"/
 echo "recorded_game: ok"
