@@ -36,9 +36,11 @@ done
 dpkg-deb --contents "$deb" | awk '{print $6}' | sed 's|^\./|/|' | grep -v '/$' | sort >"$root/contents"
 expected=(
   /usr/games/tank-battle
+  /usr/games/tank-battle-replay
   /usr/share/applications/tank-battle.desktop
   /usr/share/metainfo/io.github.tank_battle.TankBattle.metainfo.xml
   /usr/share/man/man6/tank-battle.6.gz
+  /usr/share/man/man6/tank-battle-replay.6.gz
   /usr/share/doc/tank-battle/copyright
   /usr/share/doc/tank-battle/changelog.gz
 )
@@ -56,6 +58,11 @@ apt-get install --simulate "$(realpath "$deb")" >"$root/apt.log" 2>&1 ||
 
 dpkg-deb -x "$deb" "$root/fs"
 program=$root/fs/usr/games/tank-battle
+# The installed replay runner checks a recorded game as the tests do.
+"$root/fs/usr/games/tank-battle-replay" "$source_dir/tests/replays/recorded_game.script" >"$root/replayed" ||
+  fail "the installed tank-battle-replay failed"
+cmp -s "$root/replayed" "$source_dir/tests/replays/recorded_game.trace" ||
+  fail "the installed tank-battle-replay does not replay the recorded game to its trace"
 [ "$("$program" --version)" = "tank-battle $version" ] || fail "--version prints $("$program" --version)"
 # The one version shows everywhere it is written down.
 grep -qF "<release version=\"$version\"" "$root/fs/usr/share/metainfo/io.github.tank_battle.TankBattle.metainfo.xml" ||
