@@ -23,18 +23,6 @@ start() {
   x_session_track "$pid"
 }
 
-# Waits up to $2 seconds for the program to end by itself, with status 0.
-expect_end() {
-  local what=$1 status=0
-  for _ in $(seq $(($2 * 10))); do
-    kill -0 "$pid" 2>/dev/null || break
-    sleep 0.1
-  done
-  kill -0 "$pid" 2>/dev/null && fail "$what: the program did not end"
-  wait "$pid" || status=$?
-  [ "$status" -eq 0 ] || fail "$what: status $status: $(cat "$work/program.err")"
-}
-
 name_box_open() { xdotool search --onlyvisible --name '^Rank In!$' >/dev/null 2>&1; }
 
 play_round() {
@@ -70,7 +58,7 @@ play_round() {
   fi
   sleep 0.5
   kill -TERM "$pid"
-  expect_end "round $round, SIGTERM" 5
+  expect_exit "$pid" "round $round, SIGTERM" 5
 }
 
 for round in "$@"; do
@@ -83,7 +71,7 @@ for round in "$@"; do
   home=$work/home$round
   cp "$home/data/tank-battle/save.ini" "$work/before.ini"
   start "$home" --play "$work/$round.script" --trace "$work/$round.played"
-  expect_end "round $round, played back" $((seconds + ${GAME_OVER:+300} + 30))
+  expect_exit "$pid" "round $round, played back" $((seconds + ${GAME_OVER:+300} + 30))
   cmp -s "$work/before.ini" "$home/data/tank-battle/save.ini" || fail "round $round: the playback changed the ranking"
   for what in score life stage; do
     live=$(grep " $what " "$work/$round.live" | tail -1 || true)
@@ -103,7 +91,7 @@ for key in space Down space Left Up; do press "$key"; done
 sleep 3
 eval "$(xdotool getwindowgeometry --shell "$game")"
 xdotool mousemove $((X + WIDTH - 14)) $((Y + 10)) click 1
-expect_end "the close button in a playback" 2
+expect_exit "$pid" "the close button in a playback" 2
 tail -2 "$work/closed.played" | cut -d' ' -f2- | tr '\n' ' ' | grep -qx "window MainFrm unloaded program end " ||
   fail "the close button: the playback ends with $(tail -2 "$work/closed.played")"
 shown=$(($(wc -l <"$work/closed.played") - 2))
@@ -113,7 +101,7 @@ cmp -s <(head -n "$shown" "$work/closed.played") <(head -n "$shown" "$work/$firs
 start "$work/home$first" --play "$work/$first.script"
 window_named "Tank Battle" >/dev/null || fail "no window to play back in: $(cat "$work/program.err")"
 kill -TERM "$pid"
-expect_end "SIGTERM in a playback" 2
+expect_exit "$pid" "SIGTERM in a playback" 2
 
 [ -z "${KEEP_RECORDINGS:-}" ] || cp "$work"/*.script "$work"/*.live "$KEEP_RECORDINGS"/
 echo "recorded_game: ok"

@@ -11,18 +11,6 @@ program=$1
 name_box=$2
 x_session_start
 
-# Waits up to two seconds for process $1 to end, and expects status 0.
-expect_ended() {
-  local pid=$1 what=$2 status=0
-  for _ in $(seq 20); do
-    kill -0 "$pid" 2>/dev/null || break
-    sleep 0.1
-  done
-  kill -0 "$pid" 2>/dev/null && fail "$what did not end the program"
-  wait "$pid" || status=$?
-  [ "$status" -eq 0 ] || fail "$what: status $status: $(cat "$work/program.err")"
-}
-
 # Starts the program, presses the keys given, waits $2 seconds, sends the
 # signal $1 and expects a clean end within two seconds.
 expect_end() {
@@ -36,7 +24,7 @@ expect_end() {
   for key in "$@"; do press "$key"; done
   sleep "$delay"
   kill -s "$signal" "$pid"
-  expect_ended "$pid" "SIG$signal after ${*:-nothing}"
+  expect_exit "$pid" "SIG$signal after ${*:-nothing}"
   [ ! -e "$work/data/tank-battle/save.ini" ] || fail "SIG$signal after ${*:-nothing} saved a ranking"
 }
 
@@ -49,5 +37,5 @@ pid=$!
 x_session_track "$pid"
 window_named "Rank In!" >/dev/null || fail "no name box appeared: $(cat "$work/program.err")"
 kill -s TERM "$pid"
-expect_ended "$pid" "SIGTERM in the name box"
+expect_exit "$pid" "SIGTERM in the name box"
 echo "signals: ok"

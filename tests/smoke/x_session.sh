@@ -20,6 +20,20 @@ fail() {
   exit 1
 }
 
+# Waits up to $3 seconds (default 2) for process $1 to end by itself, and
+# expects status 0; $2 says what should have ended it. $work/program.err is
+# where the programs write their errors.
+expect_exit() {
+  local pid=$1 what=$2 status=0
+  for _ in $(seq $((${3:-2} * 10))); do
+    kill -0 "$pid" 2>/dev/null || break
+    sleep 0.1
+  done
+  kill -0 "$pid" 2>/dev/null && fail "$what did not end the program"
+  wait "$pid" || status=$?
+  [ "$status" -eq 0 ] || fail "$what: status $status: $(cat "$work/program.err" 2>/dev/null)"
+}
+
 # A screen of $1 (default 1280x1024) with a black root window, so that
 # cut-off corners show black.
 # Each call starts a server of its own.
