@@ -41,9 +41,11 @@ class WebHost final : public AllInOneHost {
     tank_page_poll_pads();
     std::array<double, kPageEventSize> event{};
     while (tank_page_next_event(event.data())) Dispatch(event, sink);
+    // A font came in: the windows are drawn again here, as on an expose on
+    // the desktop, since a wait wakes the program only for input.
     if (tank_page_take_redraw()) {
       for (Form* form : FormRegistry::All()) {
-        if (form->IsShown()) form->Invalidate();
+        if (form->IsShown()) canvases_.Present(*form, FormDamage{.whole = true}, IdOf(*form), scale_);
       }
     }
   }
