@@ -9,9 +9,9 @@
 # screen that makes the windows that large; the busy loop runs at scale 1.
 # KEEP_LOGS=DIR keeps the logs there. BENCH_BUILD=DIR takes the programs
 # from that build instead of building them in build-bench/ (the smoke test).
-# The program's runs are of tank-battle-probe: the program with an observer
-# that logs ticks, keys and frames (bench/probe); --busy makes its waits
-# return at once.
+# The program's runs are of tank-battle-probe: the program as it ships, on
+# the logical clock, with an observer that logs ticks, keys and frames
+# (bench/probe); --busy makes the host's waits under the clock return at once.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 idle_seconds=${1:-10}
@@ -188,23 +188,17 @@ median_max() {
 
 # The shell tick's lateness in play, in microseconds: HELD 0 for ticks the
 # wait made late, 1 for those after an explosion pause. A tick is late from
-# the instant the runtime's clock first read its due millisecond; the probe's
-# "tick" lines give those instants for one second, and each later second
-# repeats them 1000 ms on.
+# the instant the host's real clock reached the tick's due time (where the
+# logical clock's due millisecond fell on it). The real clock counts whole
+# milliseconds of the log's clock: the probe's "tick" lines, each logged just
+# after a turn, place them all.
 lateness() {  # name, held
   local from to
   from=$(grep '^play_from=' "$work/$1.vars" | cut -d= -f2)
   to=$(grep '^play_to=' "$work/$1.vars" | cut -d= -f2)
   awk -v from="$from" -v to="$to" -v held="$2" '
-    $1 == "tick" { if (!first) first = $3 - 1; at[$3] = $2; top = $3 }
-    $1 == "timer" && !filled {
-      for (ms = top - 1; ms > first; --ms) if (!(ms in at)) at[ms] = at[ms + 1]  # a millisecond SDL skipped
-      filled = 1
-    }
-    $1 == "timer" && $3 == 100 && $2 >= from && $2 <= to && $6 == held {
-      seconds = int(($4 - first - 1) / 1000)
-      print $2 - (at[$4 - 1000 * seconds] + seconds * 1000000)
-    }' "$work/$1.log"
+    $1 == "tick" { at = $2 - $3 * 1000; if (!turns++ || at < origin) origin = at }
+    $1 == "timer" && $3 == 100 && $2 >= from && $2 <= to && $6 == held { print $2 - (origin + $7 * 1000) }' "$work/$1.log"
 }
 
 # Each arrow key paired with the first change it made on screen, as

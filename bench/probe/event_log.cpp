@@ -1,16 +1,16 @@
 #include "event_log.h"
 
+#include <chrono>
 #include <cstdarg>
 #include <ctime>
 #include <stdexcept>
 
 namespace {
 
-// The clock SDL's millisecond ticks count on, so both can be lined up.
-long long RawNanoseconds() {
-  timespec now{};
-  clock_gettime(CLOCK_MONOTONIC_RAW, &now);
-  return now.tv_sec * 1'000'000'000LL + now.tv_nsec;
+// The clock the host's milliseconds count on, so both can be lined up.
+long long HostNanoseconds() {
+  return std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now().time_since_epoch())
+      .count();
 }
 
 long long WallMicroseconds() {
@@ -21,7 +21,7 @@ long long WallMicroseconds() {
 
 }  // namespace
 
-EventLog::EventLog(const std::string& path) : file_(std::fopen(path.c_str(), "w")), origin_ns_(RawNanoseconds()) {
+EventLog::EventLog(const std::string& path) : file_(std::fopen(path.c_str(), "w")), origin_ns_(HostNanoseconds()) {
   if (!file_) throw std::runtime_error("cannot write " + path);
   std::setvbuf(file_, nullptr, _IOLBF, 0);
   // Wall time of the origin, to compare with the time the program was started.
@@ -30,7 +30,7 @@ EventLog::EventLog(const std::string& path) : file_(std::fopen(path.c_str(), "w"
 
 EventLog::~EventLog() { std::fclose(file_); }
 
-double EventLog::Now() const { return static_cast<double>(RawNanoseconds() - origin_ns_) / 1000.0; }
+double EventLog::Now() const { return static_cast<double>(HostNanoseconds() - origin_ns_) / 1000.0; }
 
 void EventLog::Write(const char* format, ...) {
   std::va_list args;

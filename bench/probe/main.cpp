@@ -1,12 +1,15 @@
-// The program as it ships, with a timing probe watching it: what the
-// whole-program measurements read. Usage: tank-battle-probe [--busy] LOG
-// --busy: the busy-loop baseline, whose waits never sleep.
+// The program as it ships, on the logical clock over the SDL host, with a
+// timing probe watching it: what the whole-program measurements read.
+// Usage: tank-battle-probe [--busy] LOG
+// --busy: the busy-loop baseline, whose waits on the host never sleep.
 #include <iostream>
 #include <stdexcept>
 #include <string_view>
 
 #include "busy_events.h"
+#include "event_log.h"
 #include "main/startup.h"
+#include "runtime/core/logical_clock.h"
 #include "runtime/core/runtime.h"
 #include "runtime/sdl/sdl_host.h"
 #include "timing_probe.h"
@@ -18,12 +21,15 @@ int main(int argc, char** argv) {
     return 2;
   }
   try {
-    TimingProbe probe(argv[argc - 1]);
+    EventLog log(argv[argc - 1]);  // first, so that start-up is timed from here
     const auto sdl = rt::CreateSdlHost();
-    const rt::Host parts = sdl->Parts();
-    BusyEvents busy_events(parts.events);
-    const rt::Host host = busy ? rt::Host{busy_events, parts.windows, parts.dialogs, parts.environment} : parts;
-    return rt::RunProgram(host, API定義::Main, &probe);
+    // Under the clock: above it, a wait that returned at once would never
+    // move the clock, and the game would stand still.
+    BusyEvents busy_events(*sdl);
+    rt::EventSource& real = busy ? static_cast<rt::EventSource&>(busy_events) : *sdl;
+    rt::LogicalClock clock(real, *sdl);
+    TimingProbe probe(log, real, clock);
+    return rt::RunProgram(clock.Over(sdl->Parts()), API定義::Main, &probe);
   } catch (const std::runtime_error& error) {  // a FatalError, or no log
     std::cerr << "tank-battle-probe: " << error.what() << '\n';
     return 1;

@@ -3,18 +3,18 @@
 #include "battle/main_frm.h"
 #include "runtime/core/runtime.h"
 
-// Spins, once and for a second, logging each instant the runtime's clock
-// turns over. SDL's milliseconds are not evenly spaced (each second one is
-// cut short and another lasts two), but they repeat from second to second, so
-// this one second places every later millisecond in the log's time.
+// Spins, once, logging the instants the host's real clock turns over. It
+// counts whole milliseconds on the log's own clock, so a few turns place
+// every later millisecond in the log's time.
 void TimingProbe::NoteClockTurns() {
-  std::int64_t last = rt::Clock();
-  const std::int64_t end = last + 1001;
-  while (last < end) {
-    const std::int64_t now = rt::Clock();
+  constexpr int kTurns = 10;
+  std::int64_t last = real_.Now();
+  for (int turns = 0; turns < kTurns;) {
+    const std::int64_t now = real_.Now();
     if (now == last) continue;
     log_.Write("tick %.1f %lld", log_.Now(), static_cast<long long>(now));
     last = now;
+    ++turns;
   }
   clock_noted_ = true;
 }
@@ -31,13 +31,14 @@ void TimingProbe::AfterDoEvents() {
   }
   game_presented_ = -1;
   previous_pump_ = now;
+  real_origin_ = clock_.RealTimeOf(0);
 }
 
 void TimingProbe::TimerFired(int interval_ms, std::int64_t due, std::int64_t now) {
   const double t = log_.Now();
   const bool shell_tick = interval_ms == MainFrm::Instance().Timer1.Interval;
-  log_.Write("timer %.1f %d %lld %lld %d", t, interval_ms, static_cast<long long>(due), static_cast<long long>(now),
-             shell_tick && held_ ? 1 : 0);
+  log_.Write("timer %.1f %d %lld %lld %d %lld", t, interval_ms, static_cast<long long>(due),
+             static_cast<long long>(now), shell_tick && held_ ? 1 : 0, static_cast<long long>(real_origin_ + due));
   if (shell_tick) held_ = false;
 }
 

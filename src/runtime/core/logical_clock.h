@@ -24,6 +24,9 @@ class LogicalClock final : public EventSource, public DialogHost {
   Host Over(const Host& real) { return {*this, real.windows, *this, real.environment}; }
 
   std::int64_t Now() override { return now_; }
+  // Where a moment of this clock falls on the real host's clock; a lag
+  // given up moves it on.
+  std::int64_t RealTimeOf(std::int64_t logical) const { return logical + offset_; }
   void Poll(EventSink& sink) override;
   void WaitUntil(std::int64_t deadline) override;
   void OpenInputBox(const InputBoxRequest& request) override;
