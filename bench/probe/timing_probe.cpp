@@ -1,7 +1,6 @@
 #include "timing_probe.h"
 
 #include "battle/main_frm.h"
-#include "runtime/core/runtime.h"
 
 // Spins, once, logging the instants the host's real clock turns over. It
 // counts whole milliseconds on the log's own clock, so a few turns place
