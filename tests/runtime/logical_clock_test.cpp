@@ -105,6 +105,7 @@ TEST(LogicalClock, GivesUpALongLagInsteadOfRacingThroughIt) {
   clock.WaitUntil(150);
   EXPECT_EQ(clock.Now(), 150);
   EXPECT_EQ(real.now - 5000 - 60'000, 150 - 50) << "the next pass sleeps its whole 50 ms again";
+  EXPECT_EQ(clock.RealTimeOf(150), real.now) << "the real clock's reading of the clock moves on by the lag";
 }
 
 TEST(LogicalClock, TheNameBoxAnswerIsTakenInByAWait) {
