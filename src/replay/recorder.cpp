@@ -6,9 +6,7 @@
 #include <cerrno>
 #include <charconv>
 #include <cstring>
-#include <fstream>
 #include <iostream>
-#include <iterator>
 #include <optional>
 #include <system_error>
 
@@ -31,19 +29,6 @@ std::string Twips(float value) {
 std::string MouseWords(std::string_view action, int button, const rt::Form& form, float x, float y) {
   return "mouse " + std::string(action) + " " + std::string(ButtonWord(button)) + " " + form.Name() + " " + Twips(x) +
          " " + Twips(y);
-}
-
-// The bytes of the ranking file as the game will read them; none when it
-// will find no file it can read.
-std::optional<std::string> RankingFileBytes(const std::filesystem::path& path) {
-  std::error_code error;
-  if (!std::filesystem::is_regular_file(path, error)) return std::nullopt;
-  const auto size = std::filesystem::file_size(path, error);
-  if (error || size > rt::kMaxFileBytes) return std::nullopt;
-  std::ifstream file(path, std::ios::binary);
-  std::string bytes{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
-  if (!file && !file.eof()) return std::nullopt;
-  return bytes;
 }
 
 }  // namespace
@@ -172,7 +157,8 @@ rt::Host Recorder::Over(const rt::Host& host) {
   dialogs_ = std::make_unique<Dialogs>(*this, host.dialogs, host.events);
   environment_ = std::make_unique<Environment>(*this, host.environment);
   const auto ranking = 設定ファイル::RankingFilePath(host.environment.ProgramFolder(), host.environment.UserDataFolder());
-  if (const auto bytes = RankingFileBytes(ranking)) Write("ranking " + QuotedBytes(*bytes));
+  // What the game will read there; nothing when it will find no file it can read.
+  if (const auto bytes = rt::ReadFileBytes(ranking)) Write("ranking " + QuotedBytes(*bytes));
   return {*events_, host.windows, *dialogs_, *environment_};
 }
 

@@ -165,13 +165,22 @@ Profile Profile::Parse(std::string_view bytes) {
   return profile;
 }
 
-ProfileFile Profile::Read(const std::filesystem::path& file) {
-  ProfileFile result;
+std::optional<std::string> ReadFileBytes(const std::filesystem::path& file) {
   // Without blocking, so that a pipe in the file's place cannot hold the game up.
   const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
-  if (fd < 0 && (errno == ENOENT || errno == ENOTDIR)) return result;
+  if (fd < 0) return std::nullopt;
+  std::optional<std::string> bytes = RegularFileBytes(fd);
+  const int error = errno;
+  ::close(fd);
+  errno = error;
+  return bytes;
+}
+
+ProfileFile Profile::Read(const std::filesystem::path& file) {
+  ProfileFile result;
+  const std::optional<std::string> bytes = ReadFileBytes(file);
+  if (!bytes && (errno == ENOENT || errno == ENOTDIR)) return result;
   result.exists = true;
-  const std::optional<std::string> bytes = fd < 0 ? std::nullopt : RegularFileBytes(fd);
   if (bytes) {
     result.profile = Parse(*bytes);
   } else if (errno == EINVAL) {
@@ -181,7 +190,6 @@ ProfileFile Profile::Read(const std::filesystem::path& file) {
   } else {
     result.error = "cannot read " + file.string() + ": " + std::strerror(errno);
   }
-  if (fd >= 0) ::close(fd);
   return result;
 }
 

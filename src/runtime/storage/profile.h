@@ -13,6 +13,10 @@ struct ProfileFile;
 // Far beyond any real ranking; a larger file is not read at all.
 constexpr std::size_t kMaxFileBytes = 4 << 20;
 
+// The bytes of a regular file of at most kMaxFileBytes, read without blocking;
+// nullopt with errno set for anything else (ENOENT when nothing is there).
+std::optional<std::string> ReadFileBytes(const std::filesystem::path& file);
+
 // One INI file held as its text, so that a save rewrites only the lines it changes.
 // Section and key names match without regard to ASCII case; only the first matching
 // section, and in it the first matching key, counts.
